@@ -1,0 +1,17 @@
+# Writes a C++ source holding the bytes of every file given in FILES (paths below BASE).
+# Run as: cmake -DBASE=... -DOUTPUT=... -DFILES="a;b" -P embed.cmake
+set(body "")
+set(table "")
+set(index 0)
+foreach(file IN LISTS FILES)
+  file(READ "${BASE}/${file}" hex HEX)
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR size "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+  string(APPEND body "const unsigned char file${index}[] = {\n${bytes}0};\n")
+  string(APPEND table "    {\"${file}\", {reinterpret_cast<const char*>(file${index}), ${size}}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+file(WRITE "${OUTPUT}.tmp" "// Generated from content/ by cmake/embed.cmake.\n#include \"content/bank.h\"\n\nnamespace content {\nnamespace {\n${body}\nconst File files[] = {\n${table}};\n} // namespace\n\nstd::span<const File> embeddedFiles() { return files; }\n\n} // namespace content\n")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

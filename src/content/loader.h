@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/bank.h"
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace content {
+
+// What one package's file must hold: its counts and where it has scrollable panes.
+struct PackageRules {
+    std::string suffix;
+    int questionCount = 0;
+    int essayCount = 0;
+    std::vector<int> questionPanes; // question numbers with a pane on their question screen
+    std::vector<int> reviewPanes; // item numbers with a pane on their answer key page
+};
+
+// A bank that breaks a rule; the message names the file, the item and the fault.
+class BankError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads `<suffix>.json` of every package from the files and checks every rule of the format.
+// Throws BankError at the first fault.
+Bank loadBank(std::span<const File> files, std::span<const PackageRules> rules);
+
+} // namespace content

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "packages/packages.h"
+#include "stage/handler_table.h"
+#include "stage/sequence.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace menu {
+
+// Positions of the corner menu.
+inline constexpr int kClosed = 1;
+inline constexpr int kOpeningStart = 2;
+inline constexpr int kOpen = 10;
+inline constexpr int kExitPanel = 11;
+inline constexpr int kClosingStart = 115;
+inline constexpr int kLength = 124; // the closing animation runs 115 to 124, then wraps to 1
+
+inline constexpr std::string_view kOutsideVariant = "btnpojok0";
+
+// The corner menu in its five context variants: the outside one and one per package. It moves
+// only itself, except for a start panel's `mulai`, which moves the main sequence.
+class CornerMenu {
+public:
+    CornerMenu(packages::Packages& packages, stage::HandlerTable& handlers);
+
+    // The outside variant for context -1, else the variant of that package.
+    const stage::SequenceDef& variant(int context) const;
+    static std::string_view variantName(int context);
+
+private:
+    struct Variant {
+        explicit Variant(int contextPackage);
+        int context;
+        stage::SequenceDef def { kLength };
+        std::array<std::unique_ptr<stage::SequenceDef>, 4> startPanels;
+    };
+
+    void build(Variant& variant);
+
+    packages::Packages& m_packages;
+    stage::HandlerTable& m_handlers;
+    stage::SequenceDef m_exitPanel { 1 };
+    std::array<std::unique_ptr<Variant>, 5> m_variants;
+};
+
+} // namespace menu

@@ -1,0 +1,45 @@
+#include "packages/catalogue.h"
+
+namespace packages {
+
+const PackageInfo* findPackage(std::string_view suffix)
+{
+    for (const PackageInfo& package : kCatalogue) {
+        if (package.suffix == suffix)
+            return &package;
+    }
+    return nullptr;
+}
+
+std::string numbered(std::string_view stem, int number)
+{
+    std::string name(stem);
+    name += std::to_string(number);
+    return name;
+}
+
+std::string answerHandlerName(const PackageInfo& package, int number, int option)
+{
+    std::string name = numbered("j", number);
+    name += static_cast<char>('a' + option);
+    name += '_';
+    name += package.suffix;
+    return name;
+}
+
+std::string answerMarkName(const PackageInfo& package, int number)
+{
+    std::string name = numbered("jawaban", number);
+    name += '_';
+    name += package.suffix;
+    return name;
+}
+
+std::string optionButtonName(int number, int option)
+{
+    std::string name = numbered("tombol", number);
+    name += static_cast<char>('a' + option);
+    return name;
+}
+
+} // namespace packages

@@ -1,0 +1,43 @@
+#include "packages/dialogs.h"
+
+#include "packages/catalogue.h"
+#include "stage/stage.h"
+
+namespace packages {
+
+void showDialog(stage::Sequence& screen)
+{
+    for (const auto name : kDialogControls)
+        screen.show(name);
+}
+
+void hideDialog(stage::Sequence& screen)
+{
+    for (const auto name : kDialogControls)
+        screen.hide(name);
+}
+
+void placeExitDialog(stage::SequenceDef& main, const stage::SequenceDef& panel, int first,
+    int last)
+{
+    main.addControl(stage::ControlDef::sequence("respon", first, last, panel));
+    main.addControl(stage::ControlDef::button("button1", first, last));
+    main.addControl(stage::ControlDef::button("button2", first, last));
+}
+
+LeaveStay addLeaveStayHandlers(stage::HandlerTable& handlers, int number)
+{
+    return {
+        &handlers.add(numbered("yakeluar", number), [](stage::Sequence& s) { s.stage().leave(); }),
+        &handlers.add(numbered("tidakkeluar", number), [](stage::Sequence& s) { hideDialog(s); }),
+    };
+}
+
+void resetExitDialog(stage::Sequence& screen, const LeaveStay& handlers)
+{
+    hideDialog(screen);
+    screen.attach("button1", *handlers.leave);
+    screen.attach("button2", *handlers.stay);
+}
+
+} // namespace packages

@@ -1,0 +1,202 @@
+#include "packages/packages.h"
+
+#include "stage/stage.h"
+
+#include <cmath>
+
+namespace packages {
+
+namespace {
+
+using stage::ControlKind;
+using stage::Sequence;
+
+std::string paneSource(const PackageInfo& info, std::string_view page, int number)
+{
+    std::string source(info.suffix);
+    source += '/';
+    source += page;
+    source += '/';
+    source += std::to_string(number);
+    return source;
+}
+
+} // namespace
+
+Packages::Package::Package(const PackageInfo& packageInfo, const content::PackageItems& bankItems,
+    stage::Stage& stage)
+    : info(packageInfo)
+    , items(&bankItems)
+    , clock(state, stage)
+{
+    for (int number = 1; number <= info.questionCount; ++number)
+        markNames.push_back(answerMarkName(info, number));
+}
+
+Packages::Packages(stage::Stage& stage, const content::Bank& bank, stage::HandlerTable& handlers)
+    : m_handlers(handlers)
+{
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i)
+        m_packages[i] = std::make_unique<Package>(kCatalogue[i], *bank.find(kCatalogue[i].suffix), stage);
+}
+
+std::string Packages::scoreText(double score)
+{
+    const long long halves = std::llround(score * 2);
+    std::string text = std::to_string(halves / 2);
+    if (halves % 2 != 0)
+        text += ".5";
+    return text;
+}
+
+void Packages::addScreens(stage::SequenceDef& main)
+{
+    for (auto& package : m_packages) {
+        addAttemptScreens(main, *package);
+        addFinishScreen(main, *package);
+        addScoreScreen(main, *package);
+        // The answer sheet lives from the first question to the answer key screen.
+        for (const auto& mark : package->markNames) {
+            main.addControl(stage::ControlDef::sequence(mark, package->info.firstQuestionScreen, package->info.answerKeyScreen, m_mark));
+        }
+    }
+}
+
+void Packages::answer(Sequence& main, Package& package, int number, int option)
+{
+    main.stepForward();
+    if (option == package.items->questions[static_cast<std::size_t>(number - 1)].key)
+        package.state.skor += package.info.points;
+    if (Sequence* mark = main.nested(package.markNames[static_cast<std::size_t>(number - 1)]))
+        mark->seekAndStop(option + 2);
+}
+
+void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
+{
+    const PackageInfo& info = package.info;
+    const int first = info.firstQuestionScreen;
+    const int lastAttempt = info.lastAttemptScreen();
+
+    // Shared by the whole attempt; the clock label and the time-up notice stay on the finish
+    // screen too, so time running out there still shows.
+    placeExitDialog(main, m_panel, first, lastAttempt);
+    main.addControl(stage::ControlDef::button("stopdulu", first, lastAttempt));
+    main.addControl(stage::ControlDef::label("timer_txt", first, info.finishScreen, "02:00:00"));
+    main.addControl(stage::ControlDef::sequence("button4", first, info.finishScreen, m_panel));
+    main.addControl(stage::ControlDef::button("button5", first, info.finishScreen));
+
+    const auto& stopit = m_handlers.add(numbered("stopit", info.stateNumber),
+        [](Sequence& s) { showDialog(s); });
+    const auto& kembali = m_handlers.add(numbered("kembali", info.stopDialogNumber),
+        [](Sequence& s) { hideDialog(s); });
+    const auto& tetaplanjutkan = m_handlers.add(numbered("tetaplanjutkan", info.stopDialogNumber),
+        [finish = info.finishScreen](Sequence& s) { s.seekAndStop(finish); });
+    const auto& waktuhabis = m_handlers.add(numbered("waktuhabis", info.stateNumber),
+        [score = info.scoreScreen](Sequence& s) { s.seekAndStop(score); });
+
+    for (int number = 1; number <= info.questionCount; ++number) {
+        const int screen = info.questionScreen(number);
+        std::array<const stage::Handler*, 5> answers {};
+        for (int option = 0; option < 5; ++option) {
+            main.addControl(stage::ControlDef::button(optionButtonName(number, option), screen, screen));
+            answers[static_cast<std::size_t>(option)]
+                = &m_handlers.add(answerHandlerName(info, number, option),
+                    [this, &package, number, option](Sequence& s) { answer(s, package, number, option); });
+        }
+        const content::Question& question = package.items->questions[static_cast<std::size_t>(number - 1)];
+        std::optional<stage::PaneSettings> pane;
+        if (question.questionPane) {
+            pane = stage::PaneSettings { question.questionPane->heightPercent,
+                question.questionPane->scrollbarAlwaysOn, paneSource(info, "question", number) };
+            // Question 40 of the first UN package names its pane; the others have no name.
+            main.addControl(stage::ControlDef::pane(info.suffix == "geo" ? "asp" : "pane", screen, screen));
+        }
+        const bool firstScreen = number == 1;
+        main.setEntryAction(screen,
+            [this, &package, &stopit, &kembali, &tetaplanjutkan, &waktuhabis, answers, number,
+                pane, firstScreen](Sequence& s) {
+                if (firstScreen) {
+                    s.stop();
+                    package.state.skor = 0;
+                    package.clock.start();
+                    hideDialog(s);
+                    s.attach("button2", tetaplanjutkan);
+                    s.attach("button1", kembali);
+                    s.hide("button4");
+                    s.hide("button5");
+                    s.attach("button5", waktuhabis);
+                    s.attach("stopdulu", stopit);
+                }
+                if (pane)
+                    s.applyPaneSettings(package.info.suffix == "geo" ? "asp" : "pane", *pane);
+                for (int option = 0; option < 5; ++option)
+                    s.attach(optionButtonName(number, option), *answers[static_cast<std::size_t>(option)]);
+            });
+    }
+
+    for (int essay = 0; essay < info.essayCount; ++essay) {
+        const int screen = info.lastQuestionScreen() + 1 + essay;
+        main.addControl(stage::ControlDef::button("tombollanjut", screen, screen));
+        const auto& lanjut = m_handlers.add(numbered(info.essayHandlerStem, info.questionCount + 1 + essay),
+            [](Sequence& s) { s.stepForward(); });
+        main.setEntryAction(screen, [&lanjut](Sequence& s) { s.attach("tombollanjut", lanjut); });
+    }
+}
+
+void Packages::addFinishScreen(stage::SequenceDef& main, Package& package)
+{
+    const PackageInfo& info = package.info;
+    placeExitDialog(main, m_panel, info.finishScreen, info.finishScreen);
+    main.addControl(stage::ControlDef::button("lihatskorebutton", info.finishScreen, info.finishScreen));
+    const auto& lihatskor = m_handlers.add(numbered("lihatskor", info.finishScoreNumber),
+        [score = info.scoreScreen](Sequence& s) { s.seekAndStop(score); });
+    const LeaveStay dialog = addLeaveStayHandlers(m_handlers, info.finishExitNumber);
+    main.setEntryAction(info.finishScreen, [&lihatskor, dialog](Sequence& s) {
+        s.stop();
+        s.attach("lihatskorebutton", lihatskor);
+        resetExitDialog(s, dialog);
+    });
+}
+
+void Packages::addScoreScreen(stage::SequenceDef& main, Package& package)
+{
+    const PackageInfo& info = package.info;
+    const int screen = info.scoreScreen;
+    main.addControl(stage::ControlDef::label("total", screen, screen, "0"));
+    main.addControl(stage::ControlDef::label("timer_txt", screen, screen, "02:00:00"));
+    main.addControl(stage::ControlDef::button("ulangi", screen, screen));
+    main.addControl(stage::ControlDef::sequence("responulangi", screen, screen, m_panel));
+    main.addControl(stage::ControlDef::button("mulaiulangi", screen, screen));
+    main.addControl(stage::ControlDef::button("kunci", screen, screen));
+    placeExitDialog(main, m_panel, screen, screen);
+
+    const auto& ulangilagi = m_handlers.add(numbered("ulangilagi", info.stateNumber), [](Sequence& s) {
+        s.show("responulangi");
+        s.show("mulaiulangi");
+    });
+    const auto& retry = m_handlers.add(std::string(info.retryHandler), [&package](Sequence& s) {
+        s.seekAndStop(package.info.firstQuestionScreen);
+        for (const auto& mark : package.markNames) {
+            if (Sequence* sheet = s.nested(mark))
+                sheet->seekAndStop(1);
+        }
+    });
+    const auto& answerKey = m_handlers.add(std::string(info.answerKeyHandler),
+        [key = info.answerKeyScreen](Sequence& s) { s.seekAndStop(key); });
+    const LeaveStay dialog = addLeaveStayHandlers(m_handlers, info.scoreExitNumber);
+
+    main.setEntryAction(screen, [&package, &ulangilagi, &retry, &answerKey, dialog](Sequence& s) {
+        s.stop();
+        s.hide("responulangi");
+        s.hide("mulaiulangi");
+        s.setText("total", scoreText(package.state.skor));
+        package.clock.paskantek();
+        package.clock.stop();
+        s.attach("ulangi", ulangilagi);
+        s.attach("mulaiulangi", retry);
+        s.attach("kunci", answerKey);
+        resetExitDialog(s, dialog);
+    });
+}
+
+} // namespace packages

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "packages/packages.h"
+#include "stage/handler_table.h"
+#include "stage/sequence.h"
+
+#include <array>
+#include <memory>
+
+namespace review {
+
+// The answer key pagers, one per package: a page per question, turned with two buttons, and
+// a button back to the score screen. A pager only shows content; it changes no package state.
+class Pagers {
+public:
+    Pagers(const packages::Packages& packages, stage::HandlerTable& handlers);
+
+    const stage::SequenceDef& pager(int package) const
+    {
+        return *m_pagers[static_cast<std::size_t>(package)];
+    }
+
+private:
+    std::array<std::unique_ptr<stage::SequenceDef>, 4> m_pagers;
+};
+
+} // namespace review

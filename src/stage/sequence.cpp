@@ -1,0 +1,238 @@
+#include "stage/sequence.h"
+
+#include "stage/stage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace stage {
+
+ControlDef ControlDef::button(std::string name, int first, int last)
+{
+    return { std::move(name), ControlKind::Button, first, last, {}, nullptr, {} };
+}
+
+ControlDef ControlDef::label(std::string name, int first, int last, std::string text)
+{
+    return { std::move(name), ControlKind::Label, first, last, std::move(text), nullptr, {} };
+}
+
+ControlDef ControlDef::sequence(std::string name, int first, int last, const SequenceDef& nested,
+    std::string tag)
+{
+    return { std::move(name), ControlKind::Sequence, first, last, {}, &nested, std::move(tag) };
+}
+
+ControlDef ControlDef::pane(std::string name, int first, int last)
+{
+    return { std::move(name), ControlKind::Pane, first, last, {}, nullptr, {} };
+}
+
+SequenceDef::SequenceDef(int length)
+    : entryActions(static_cast<std::size_t>(length) + 1)
+    , controlsAt(static_cast<std::size_t>(length) + 1)
+{
+}
+
+void SequenceDef::setEntryAction(int position, EntryAction action)
+{
+    entryActions.at(static_cast<std::size_t>(position)) = std::move(action);
+}
+
+void SequenceDef::addControl(ControlDef control)
+{
+    const int index = static_cast<int>(controls.size());
+    for (int position = control.first; position <= control.last; ++position)
+        controlsAt.at(static_cast<std::size_t>(position)).push_back(index);
+    controls.push_back(std::move(control));
+}
+
+Control::Control(const ControlDef& def, Stage& stage, Sequence& owner)
+    : m_def(&def)
+    , m_id(stage.nextControlId())
+    , m_text(def.text)
+{
+    if (def.kind == ControlKind::Sequence) {
+        m_sequence = std::make_unique<Sequence>(*def.nested, stage, &owner);
+        m_awaitingPlacement = true;
+    }
+}
+
+Control::~Control() = default;
+
+void Control::attach(const Handler& handler)
+{
+    const bool attached = std::any_of(m_handlers.begin(), m_handlers.end(),
+        [&](const Handler* h) { return h->name == handler.name; });
+    if (!attached)
+        m_handlers.push_back(&handler);
+}
+
+void Control::applyPaneSettings(const PaneSettings& settings)
+{
+    m_paneSettings = settings;
+    ++m_applied;
+}
+
+Sequence::Sequence(const SequenceDef& def, Stage& stage, Sequence* parent)
+    : m_def(&def)
+    , m_stage(&stage)
+    , m_parent(parent)
+{
+}
+
+Sequence::~Sequence()
+{
+    if (m_mode == Mode::Playing)
+        m_stage->playingChanged(-1);
+}
+
+void Sequence::setMode(Mode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    m_stage->playingChanged(mode == Mode::Playing ? 1 : -1);
+}
+
+void Sequence::place(Mode mode)
+{
+    setMode(mode);
+    reach(1);
+}
+
+void Sequence::seekAndStop(int position)
+{
+    if (position < 1 || position > length())
+        return;
+    setMode(Mode::Resting);
+    reach(position);
+}
+
+void Sequence::seekAndPlay(int position)
+{
+    if (position < 1 || position > length())
+        return;
+    const auto stopsBefore = m_stops;
+    reach(position);
+    if (m_stops == stopsBefore)
+        setMode(Mode::Playing);
+}
+
+void Sequence::stepForward()
+{
+    if (m_position >= length())
+        return;
+    setMode(Mode::Resting);
+    reach(m_position + 1);
+}
+
+void Sequence::stepBack()
+{
+    if (m_position <= 1)
+        return;
+    setMode(Mode::Resting);
+    reach(m_position - 1);
+}
+
+void Sequence::stop()
+{
+    ++m_stops;
+    setMode(Mode::Resting);
+}
+
+void Sequence::tick()
+{
+    // By index: a nested sequence's tick never touches its parent, but stay safe if it did.
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (Sequence* child = m_controls[i]->sequence())
+            child->tick();
+    }
+    if (m_mode == Mode::Playing)
+        reach(m_position >= length() ? 1 : m_position + 1);
+}
+
+void Sequence::reach(int position)
+{
+    m_position = position;
+    placeControlsFor(position);
+    if (!m_parent)
+        m_stage->mainReached(position);
+    if (const auto& action = m_def->entryActions[static_cast<std::size_t>(position)])
+        action(*this);
+}
+
+void Sequence::placeControlsFor(int position)
+{
+    const auto& wanted = m_def->controlsAt[static_cast<std::size_t>(position)];
+    const ControlDef* defs = m_def->controls.data();
+    m_scratch.clear();
+    m_scratch.reserve(wanted.size());
+    std::size_t live = 0;
+    for (const int index : wanted) {
+        const ControlDef* def = defs + index;
+        while (live < m_controls.size() && &m_controls[live]->def() < def)
+            ++live;
+        if (live < m_controls.size() && &m_controls[live]->def() == def)
+            m_scratch.push_back(std::move(m_controls[live++]));
+        else
+            m_scratch.push_back(std::make_unique<Control>(*def, *m_stage, *this));
+    }
+    std::swap(m_controls, m_scratch);
+    m_scratch.clear(); // the controls left behind are removed here
+
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        Control& control = *m_controls[i];
+        if (control.m_awaitingPlacement) {
+            control.m_awaitingPlacement = false;
+            control.m_sequence->place(Mode::Resting);
+        }
+    }
+}
+
+Control* Sequence::control(std::string_view name) const
+{
+    for (const auto& control : m_controls) {
+        if (control->name() == name)
+            return control.get();
+    }
+    return nullptr;
+}
+
+Sequence* Sequence::nested(std::string_view name) const
+{
+    const Control* found = control(name);
+    return found ? found->sequence() : nullptr;
+}
+
+void Sequence::show(std::string_view name)
+{
+    if (Control* found = control(name))
+        found->setVisible(true);
+}
+
+void Sequence::hide(std::string_view name)
+{
+    if (Control* found = control(name))
+        found->setVisible(false);
+}
+
+void Sequence::attach(std::string_view name, const Handler& handler)
+{
+    if (Control* found = control(name); found && found->kind() == ControlKind::Button)
+        found->attach(handler);
+}
+
+void Sequence::setText(std::string_view name, std::string_view text)
+{
+    if (Control* found = control(name); found && found->kind() == ControlKind::Label)
+        found->setText(text);
+}
+
+void Sequence::applyPaneSettings(std::string_view name, const PaneSettings& settings)
+{
+    if (Control* found = control(name); found && found->kind() == ControlKind::Pane)
+        found->applyPaneSettings(settings);
+}
+
+} // namespace stage

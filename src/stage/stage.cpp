@@ -1,0 +1,93 @@
+#include "stage/stage.h"
+
+namespace stage {
+
+Stage::Stage(Platform& platform, const SequenceDef& mainDef)
+    : m_platform(&platform)
+    , m_main(std::make_unique<Sequence>(mainDef, *this, nullptr))
+{
+}
+
+Stage::~Stage()
+{
+    m_main.reset();
+}
+
+void Stage::start()
+{
+    m_main->place(Mode::Playing);
+}
+
+Stage::Found Stage::find(std::string_view path) const
+{
+    Found found;
+    Sequence* sequence = m_main.get();
+    while (true) {
+        const auto slash = path.find('/');
+        Control* control = sequence->control(path.substr(0, slash));
+        if (!control)
+            return {};
+        found.hidden = found.hidden || !control->isVisible();
+        if (slash == std::string_view::npos) {
+            if (control->kind() != ControlKind::Button)
+                return {};
+            found.button = control;
+            found.owner = sequence;
+            return found;
+        }
+        sequence = control->sequence();
+        if (!sequence)
+            return {};
+        path.remove_prefix(slash + 1);
+    }
+}
+
+TapOutcome Stage::tap(std::string_view path)
+{
+    if (m_left)
+        return TapOutcome::Left;
+    Found found = find(path);
+    if (!found.button)
+        return TapOutcome::Missing;
+    if (found.hidden)
+        return TapOutcome::Hidden;
+    // A handler may remove the button it was tapped on; look it up again before each one.
+    for (std::size_t i = 0;; ++i) {
+        if (i > 0)
+            found = find(path);
+        if (m_left || !found.button || i >= found.button->handlers().size())
+            break;
+        found.button->handlers()[i]->run(*found.owner);
+    }
+    return TapOutcome::Ran;
+}
+
+void Stage::keyDown()
+{
+    if (m_keyHandler && !m_left)
+        m_keyHandler();
+}
+
+void Stage::displayTick()
+{
+    if (!m_left)
+        m_main->tick();
+}
+
+void Stage::leave()
+{
+    if (m_left)
+        return;
+    m_left = true;
+    m_platform->leave();
+}
+
+void Stage::playingChanged(int delta)
+{
+    const bool wasPlaying = m_playing > 0;
+    m_playing += delta;
+    if (wasPlaying != (m_playing > 0))
+        m_platform->setDisplayTickActive(m_playing > 0);
+}
+
+} // namespace stage

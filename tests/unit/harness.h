@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/app.h"
+#include "stage/virtual_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// The bank compiled into the app, loaded once for all tests.
+inline const content::Bank& bank()
+{
+    static const content::Bank loaded = app::loadEmbeddedBank();
+    return loaded;
+}
+
+// The whole app on virtual time, with a record of every main-sequence position reached.
+class AppHarness {
+public:
+    AppHarness()
+    {
+        platform.onDisplayTick = [this] { app.stage().displayTick(); };
+        app.stage().setMainReachedListener([this](int position) { reached.push_back(position); });
+        app.start();
+    }
+
+    stage::Stage& stage() { return app.stage(); }
+    stage::Sequence& main() { return app.stage().main(); }
+    int screen() { return main().position(); }
+
+    void tap(std::string_view path)
+    {
+        ASSERT_EQ(app.stage().tap(path), stage::TapOutcome::Ran) << "tap " << path;
+    }
+    stage::TapOutcome tryTap(std::string_view path) { return app.stage().tap(path); }
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            app.stage().displayTick();
+    }
+    void wait(long long milliseconds) { platform.advance(std::chrono::milliseconds(milliseconds)); }
+
+    // The control at a path such as "menu/responexit/button1", or null.
+    const stage::Control* control(std::string_view path)
+    {
+        const stage::Sequence* sequence = &main();
+        while (true) {
+            const auto slash = path.find('/');
+            const stage::Control* found = sequence->control(path.substr(0, slash));
+            if (!found || slash == std::string_view::npos)
+                return found;
+            sequence = found->sequence();
+            if (!sequence)
+                return nullptr;
+            path.remove_prefix(slash + 1);
+        }
+    }
+    bool visible(std::string_view path)
+    {
+        const auto* found = control(path);
+        return found && found->isVisible();
+    }
+    std::string text(std::string_view path)
+    {
+        const auto* found = control(path);
+        return found ? found->text() : "<missing>";
+    }
+    int position(std::string_view path)
+    {
+        const auto* found = control(path);
+        return found && found->sequence() ? found->sequence()->position() : -1;
+    }
+    std::vector<std::string> handlers(std::string_view path)
+    {
+        std::vector<std::string> names;
+        if (const auto* found = control(path)) {
+            for (const auto* handler : found->handlers())
+                names.push_back(handler->name);
+        }
+        return names;
+    }
+
+    // From start-up to the intro screen of the package at `index`.
+    void toIntro(int index)
+    {
+        frames(10);
+        tap("btn_hit");
+        frames(9);
+        const auto& info = packages::kCatalogue[static_cast<std::size_t>(index)];
+        tap(info.exam == packages::Exam::UN ? "paketun_btn" : "paketusbn_btn");
+        frames(9);
+        tap(info.choiceButton);
+    }
+    void toFirstQuestion(int index)
+    {
+        toIntro(index);
+        tap("mulai");
+    }
+
+    const packages::PackageState& state(int index) { return app.packages().state(index); }
+
+    stage::VirtualPlatform platform { std::chrono::milliseconds(40) };
+    app::App app { platform, bank() };
+    std::vector<int> reached;
+};
+
+} // namespace testing_support
