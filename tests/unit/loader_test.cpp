@@ -1,0 +1,137 @@
+#include "app/app.h"
+#include "content/loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using content::BankError;
+using content::File;
+using content::PackageRules;
+
+// A package of two questions and one essay, with a pane on question 2 and on the essay's page.
+const std::vector<PackageRules> kRules { { "t", 2, 1, { 2 }, { 3 } } };
+
+std::string validBank()
+{
+    return R"({
+  "questions": [
+    {"number": 1, "text": "<p>Soal <b>satu</b> …</p>", "picture": "pictures/t-01.svg",
+     "options": ["a", "b", "c", "d", "e"], "key": "c", "solution": "Karena c."},
+    {"number": 2, "text": "Soal dua H<sub>2</sub>O &amp; CO<sub>2</sub>",
+     "options": ["a", "b", "c", "d", "e"], "key": "e", "solution": "Karena e.",
+     "questionPane": {"heightPercent": 60, "scrollbar": "always"}}
+  ],
+  "essays": [
+    {"number": 3, "question": "Jelaskan!", "answer": "Begini.", "points": ["satu"],
+     "reviewPane": {"heightPercent": 70}}
+  ]
+})";
+}
+
+std::string loadError(const std::string& json, const std::vector<PackageRules>& rules = kRules)
+{
+    const File files[] = { { "t.json", json }, { "pictures/t-01.svg", "<svg/>" } };
+    try {
+        content::loadBank(files, rules);
+    } catch (const BankError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(LoaderTest, aValidFileLoadsEveryField)
+{
+    const std::string json = validBank();
+    const File files[] = { { "t.json", json }, { "pictures/t-01.svg", "<svg/>" } };
+    const content::Bank bank = content::loadBank(files, kRules);
+    const auto* items = bank.find("t");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->questions.size(), 2u);
+    EXPECT_EQ(items->questions[0].key, 2);
+    EXPECT_EQ(items->questions[0].picture, "pictures/t-01.svg");
+    EXPECT_EQ(items->questions[1].options[4], "e");
+    ASSERT_TRUE(items->questions[1].questionPane);
+    EXPECT_TRUE(items->questions[1].questionPane->scrollbarAlwaysOn);
+    ASSERT_EQ(items->essays.size(), 1u);
+    EXPECT_EQ(items->essays[0].reviewPane->heightPercent, 70);
+    EXPECT_FALSE(items->essays[0].reviewPane->scrollbarAlwaysOn);
+}
+
+TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
+{
+    const std::string valid = validBank();
+    struct Case {
+        std::string json;
+        std::string message;
+    };
+    const Case cases[] = {
+        { replaced(valid, "\"key\": \"c\",", "\"key\": \"c\""),
+            "t.json: line 4, column 64: the JSON does not parse" },
+        { replaced(valid, "Soal dua", "Soal \xC3\x28 dua"),
+            "t.json: item 2, line 5, column 33: text is not valid UTF-8" },
+        { replaced(valid, R"("number": 2,)", R"("number": 1,)"),
+            "t.json: question 1: the number is used twice" },
+        { replaced(valid, R"("number": 2,)", R"("number": 7,)"),
+            "t.json: question 7: the number must be 1 to 2" },
+        { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "e")", R"(["a", "b", "c", "d"], "key": "e")"),
+            "t.json: question 2: needs exactly five options, A to E" },
+        { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "c")", R"(["a", "b", " ", "d", "e"], "key": "c")"),
+            "t.json: question 1: option C is empty" },
+        { replaced(valid, R"("key": "c")", R"("key": "f")"),
+            "t.json: question 1: the key must be one of a, b, c, d, e" },
+        { replaced(valid, R"("solution": "Karena e.")", R"("solution": "")"),
+            "t.json: question 2: \"solution\" is empty" },
+        { replaced(valid, R"("text": "<p>Soal <b>satu</b> …</p>",)", ""),
+            "t.json: question 1: \"text\" is missing or not a text" },
+        { replaced(valid, "pictures/t-01.svg", "pictures/elsewhere.svg"),
+            "t.json: question 1: the picture \"pictures/elsewhere.svg\" is not an SVG file in content/" },
+        { replaced(valid, "<b>satu</b>", "<script>satu</script>"),
+            "t.json: question 1: \"text\" uses <script>, which is not among the tags the app shows" },
+        { replaced(valid, R"("solution": "Karena c.")",
+              R"("solution": "Karena c.", "reviewPane": {"heightPercent": 50})"),
+            "t.json: question 1: has \"reviewPane\", but the app has no pane there" },
+        { replaced(valid, R"(,
+     "questionPane": {"heightPercent": 60, "scrollbar": "always"})", ""),
+            "t.json: question 2: needs \"questionPane\": the app shows it in a pane" },
+        { replaced(valid, R"("heightPercent": 60)", R"("heightPercent": 95)"),
+            "t.json: question 2: \"questionPane\": \"heightPercent\" must be 20 to 90" },
+        { replaced(valid, R"("points": ["satu"])", R"("points": [])"),
+            "t.json: essay 3: \"points\" must list at least one point" },
+        { replaced(valid, R"("answer": "Begini.")", R"("answr": "Begini.")"),
+            "t.json: essay 3: unknown field \"answr\"" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loadError(c.json), c.message);
+}
+
+TEST(LoaderTest, wrongCountsAndAMissingFileAreNamed)
+{
+    const std::string valid = validBank();
+    EXPECT_EQ(loadError(valid, { { "t", 3, 1, { 2 }, { 4 } } }),
+        "t.json: has 2 questions, package t has 3");
+    EXPECT_EQ(loadError(valid, { { "t", 2, 0, { 2 }, {} } }), "t.json: has 1 essays, package t has 0");
+    EXPECT_EQ(loadError(valid, { { "u", 2, 1, {}, {} } }), "u.json: the file is missing from content/");
+}
+
+TEST(LoaderTest, theBankCompiledIntoTheAppKeepsEveryRule)
+{
+    try {
+        const content::Bank bank = app::loadEmbeddedBank();
+        EXPECT_EQ(bank.packages.size(), 4u);
+    } catch (const BankError& error) {
+        FAIL() << error.what();
+    }
+}
+
+} // namespace
