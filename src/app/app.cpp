@@ -7,23 +7,23 @@ namespace app {
 
 namespace {
 
-using packages::kCatalogue;
-using stage::ControlKind;
-using stage::Sequence;
+    using packages::kCatalogue;
+    using stage::ControlKind;
+    using stage::Sequence;
 
-struct Choice {
-    int screen;
-    std::string_view button;
-    std::string_view handler;
-    int target;
-};
+    struct Choice {
+        int screen;
+        std::string_view button;
+        std::string_view handler;
+        int target;
+    };
 
-// The title and examination choice buttons; the package choices come from the catalogue.
-constexpr Choice kRuns[] = {
-    { 10, "btn_hit", "hit", 11 },
-    { 20, "paketun_btn", "paketun", 21 },
-    { 20, "paketusbn_btn", "paketusbn", 31 },
-};
+    // The title and examination choice buttons; the package choices come from the catalogue.
+    constexpr Choice kRuns[] = {
+        { 10, "btn_hit", "hit", 11 },
+        { 20, "paketun_btn", "paketun", 21 },
+        { 20, "paketusbn_btn", "paketusbn", 31 },
+    };
 
 } // namespace
 
@@ -107,7 +107,8 @@ void App::addOpeningAndChoices()
         std::vector<Button> here;
         for (const auto& [at, button] : buttons) {
             if (at == screen) {
-                m_main.addControl(stage::ControlDef::button(std::string(button.name), screen, screen));
+                m_main.addControl(
+                    stage::ControlDef::button(std::string(button.name), screen, screen));
                 here.push_back(button);
             }
         }
@@ -139,7 +140,8 @@ void App::addIntroScreens()
 void App::placeMenusAndPagers()
 {
     auto placeMenu = [this](int first, int last, int context) {
-        m_main.addControl(stage::ControlDef::sequence("menu", first, last, m_menu.variant(context), std::string(menu::CornerMenu::variantName(context))));
+        m_main.addControl(stage::ControlDef::sequence("menu", first, last, m_menu.variant(context),
+            std::string(menu::CornerMenu::variantName(context))));
     };
     // Outside any attempt: the title, choice and intro screens, where no clock runs and no
     // answer sheet is alive.
@@ -153,8 +155,8 @@ void App::placeMenusAndPagers()
         placeMenu(info.firstQuestionScreen, info.finishScreen, context);
         placeMenu(info.scoreScreen, info.scoreScreen, context);
         placeMenu(info.answerKeyScreen, info.answerKeyScreen, context);
-        m_main.addControl(stage::ControlDef::sequence(std::string(info.pager),
-            info.answerKeyScreen, info.answerKeyScreen, m_pagers.pager(context)));
+        m_main.addControl(stage::ControlDef::sequence(std::string(info.pager), info.answerKeyScreen,
+            info.answerKeyScreen, m_pagers.pager(context)));
     }
 }
 

@@ -6,12 +6,12 @@ namespace menu {
 
 namespace {
 
-using packages::kCatalogue;
-using stage::ControlKind;
-using stage::Sequence;
+    using packages::kCatalogue;
+    using stage::ControlKind;
+    using stage::Sequence;
 
-constexpr std::array<std::string_view, 4> kVariantNames { "btnpojokgeo01", "btnpojokgeo02",
-    "btnpojokgeo13", "btnpojokgeo06" };
+    constexpr std::array<std::string_view, 4> kVariantNames { "btnpojokgeo01", "btnpojokgeo02",
+        "btnpojokgeo13", "btnpojokgeo06" };
 
 } // namespace
 
@@ -63,7 +63,8 @@ void CornerMenu::build(Variant& variant)
         def.addControl(stage::ControlDef::button(name, kOpen, kOpen));
     def.addControl(stage::ControlDef::sequence("responexit", kExitPanel, kExitPanel, m_exitPanel));
 
-    const auto& muncul = m_handlers.add("muncul", [](Sequence& s) { s.seekAndPlay(kOpeningStart); });
+    const auto& muncul
+        = m_handlers.add("muncul", [](Sequence& s) { s.seekAndPlay(kOpeningStart); });
     const auto& hit1 = m_handlers.add("hit1", [](Sequence& s) { s.seekAndPlay(kClosingStart); });
     const auto& exita = m_handlers.add("exita", [](Sequence& s) { s.seekAndStop(kExitPanel); });
     const auto& exit2 = m_handlers.add("exit2", [](Sequence& s) { s.seekAndPlay(kClosingStart); });
@@ -93,10 +94,12 @@ void CornerMenu::build(Variant& variant)
 
         const auto& yes = m_handlers.add(std::string(info.confirmYes),
             [panel = info.startPanelPosition](Sequence& s) { s.seekAndStop(panel); });
-        const auto& no = m_handlers.add(std::string(info.confirmNo),
-            [](Sequence& s) { s.seekAndPlay(kClosingStart); });
-        def.addControl(stage::ControlDef::button("button1", info.confirmPosition, info.confirmPosition));
-        def.addControl(stage::ControlDef::button("button2", info.confirmPosition, info.confirmPosition));
+        const auto& no = m_handlers.add(
+            std::string(info.confirmNo), [](Sequence& s) { s.seekAndPlay(kClosingStart); });
+        def.addControl(
+            stage::ControlDef::button("button1", info.confirmPosition, info.confirmPosition));
+        def.addControl(
+            stage::ControlDef::button("button2", info.confirmPosition, info.confirmPosition));
         def.setEntryAction(info.confirmPosition, [&yes, &no](Sequence& s) {
             s.stop();
             s.attach("button1", yes);
@@ -107,8 +110,10 @@ void CornerMenu::build(Variant& variant)
             continue; // a package variant never offers the package under way
         auto panelDef = std::make_unique<stage::SequenceDef>(1);
         panelDef->addControl(stage::ControlDef::button("mulai", 1, 1));
-        const auto& start = m_handlers.add(std::string(info.startPanelHandler),
-            [screen = info.firstQuestionScreen](Sequence& s) { s.stage().main().seekAndStop(screen); });
+        const auto& start = m_handlers.add(
+            std::string(info.startPanelHandler), [screen = info.firstQuestionScreen](Sequence& s) {
+                s.stage().main().seekAndStop(screen);
+            });
         panelDef->setEntryAction(1, [this, &start, context](Sequence& s) {
             s.attach("mulai", start);
             if (context >= 0) {
@@ -116,7 +121,8 @@ void CornerMenu::build(Variant& variant)
                 m_packages.clock(context).stop();
             }
         });
-        def.addControl(stage::ControlDef::sequence(std::string(info.startPanel), info.startPanelPosition, info.startPanelPosition, *panelDef));
+        def.addControl(stage::ControlDef::sequence(std::string(info.startPanel),
+            info.startPanelPosition, info.startPanelPosition, *panelDef));
         variant.startPanels[target] = std::move(panelDef);
     }
 

@@ -56,8 +56,8 @@ struct PackageInfo {
 };
 
 inline constexpr std::array<PackageInfo, 4> kCatalogue { {
-    { "geo", 5, Exam::UN, "01", 30, "paket01_btn", "paket01", 50, "mulai_geografi01", 10, 51, 50,
-        0, "", 101, 103, 111, 2.0, 5, 9, 11, 54, "mulaiulangigeo1", "kuncijawabangeo",
+    { "geo", 5, Exam::UN, "01", 30, "paket01_btn", "paket01", 50, "mulai_geografi01", 10, 51, 50, 0,
+        "", 101, 103, 111, 2.0, 5, 9, 11, 54, "mulaiulangigeo1", "kuncijawabangeo",
         "reviewjawabangeo", "un1", "paket1", "btnpojokgeo01", 29, "yageo1", "tidakgeo1", 36,
         "mulaigeo01", "mulaigeo1" },
     { "geo2", 11, Exam::UN, "02", 30, "paket02_btn", "paket02", 120, "mulai_geografi02", 22, 121,

@@ -5,7 +5,7 @@
 namespace packages {
 
 namespace {
-constexpr std::chrono::milliseconds kTickInterval { 1000 };
+    constexpr std::chrono::milliseconds kTickInterval { 1000 };
 }
 
 std::string twoDigits(int value)

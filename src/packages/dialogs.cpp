@@ -17,8 +17,7 @@ void hideDialog(stage::Sequence& screen)
         screen.hide(name);
 }
 
-void placeExitDialog(stage::SequenceDef& main, const stage::SequenceDef& panel, int first,
-    int last)
+void placeExitDialog(stage::SequenceDef& main, const stage::SequenceDef& panel, int first, int last)
 {
     main.addControl(stage::ControlDef::sequence("respon", first, last, panel));
     main.addControl(stage::ControlDef::button("button1", first, last));

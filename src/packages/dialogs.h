@@ -14,8 +14,8 @@ void showDialog(stage::Sequence& screen);
 void hideDialog(stage::Sequence& screen);
 
 // Places an exit dialog (`respon` with `button1` and `button2`) on screens first to last.
-void placeExitDialog(stage::SequenceDef& main, const stage::SequenceDef& panel, int first,
-    int last);
+void placeExitDialog(
+    stage::SequenceDef& main, const stage::SequenceDef& panel, int first, int last);
 
 // The leave and stay handlers of an exit dialog outside the questions: yakeluar<n> leaves the
 // app, tidakkeluar<n> hides the dialog.

@@ -8,23 +8,23 @@ namespace packages {
 
 namespace {
 
-using stage::ControlKind;
-using stage::Sequence;
+    using stage::ControlKind;
+    using stage::Sequence;
 
-std::string paneSource(const PackageInfo& info, std::string_view page, int number)
-{
-    std::string source(info.suffix);
-    source += '/';
-    source += page;
-    source += '/';
-    source += std::to_string(number);
-    return source;
-}
+    std::string paneSource(const PackageInfo& info, std::string_view page, int number)
+    {
+        std::string source(info.suffix);
+        source += '/';
+        source += page;
+        source += '/';
+        source += std::to_string(number);
+        return source;
+    }
 
 } // namespace
 
-Packages::Package::Package(const PackageInfo& packageInfo, const content::PackageItems& bankItems,
-    stage::Stage& stage)
+Packages::Package::Package(
+    const PackageInfo& packageInfo, const content::PackageItems& bankItems, stage::Stage& stage)
     : info(packageInfo)
     , items(&bankItems)
     , clock(state, stage)
@@ -37,7 +37,8 @@ Packages::Packages(stage::Stage& stage, const content::Bank& bank, stage::Handle
     : m_handlers(handlers)
 {
     for (std::size_t i = 0; i < kCatalogue.size(); ++i)
-        m_packages[i] = std::make_unique<Package>(kCatalogue[i], *bank.find(kCatalogue[i].suffix), stage);
+        m_packages[i]
+            = std::make_unique<Package>(kCatalogue[i], *bank.find(kCatalogue[i].suffix), stage);
 }
 
 std::string Packages::scoreText(double score)
@@ -57,7 +58,8 @@ void Packages::addScreens(stage::SequenceDef& main)
         addScoreScreen(main, *package);
         // The answer sheet lives from the first question to the answer key screen.
         for (const auto& mark : package->markNames) {
-            main.addControl(stage::ControlDef::sequence(mark, package->info.firstQuestionScreen, package->info.answerKeyScreen, m_mark));
+            main.addControl(stage::ControlDef::sequence(
+                mark, package->info.firstQuestionScreen, package->info.answerKeyScreen, m_mark));
         }
     }
 }
@@ -85,10 +87,10 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
     main.addControl(stage::ControlDef::sequence("button4", first, info.finishScreen, m_panel));
     main.addControl(stage::ControlDef::button("button5", first, info.finishScreen));
 
-    const auto& stopit = m_handlers.add(numbered("stopit", info.stateNumber),
-        [](Sequence& s) { showDialog(s); });
-    const auto& kembali = m_handlers.add(numbered("kembali", info.stopDialogNumber),
-        [](Sequence& s) { hideDialog(s); });
+    const auto& stopit
+        = m_handlers.add(numbered("stopit", info.stateNumber), [](Sequence& s) { showDialog(s); });
+    const auto& kembali = m_handlers.add(
+        numbered("kembali", info.stopDialogNumber), [](Sequence& s) { hideDialog(s); });
     const auto& tetaplanjutkan = m_handlers.add(numbered("tetaplanjutkan", info.stopDialogNumber),
         [finish = info.finishScreen](Sequence& s) { s.seekAndStop(finish); });
     const auto& waktuhabis = m_handlers.add(numbered("waktuhabis", info.stateNumber),
@@ -98,23 +100,27 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
         const int screen = info.questionScreen(number);
         std::array<const stage::Handler*, 5> answers {};
         for (int option = 0; option < 5; ++option) {
-            main.addControl(stage::ControlDef::button(optionButtonName(number, option), screen, screen));
+            main.addControl(
+                stage::ControlDef::button(optionButtonName(number, option), screen, screen));
             answers[static_cast<std::size_t>(option)]
                 = &m_handlers.add(answerHandlerName(info, number, option),
-                    [this, &package, number, option](Sequence& s) { answer(s, package, number, option); });
+                    [this, &package, number, option](
+                        Sequence& s) { answer(s, package, number, option); });
         }
-        const content::Question& question = package.items->questions[static_cast<std::size_t>(number - 1)];
+        const content::Question& question
+            = package.items->questions[static_cast<std::size_t>(number - 1)];
         std::optional<stage::PaneSettings> pane;
         if (question.questionPane) {
             pane = stage::PaneSettings { question.questionPane->heightPercent,
                 question.questionPane->scrollbarAlwaysOn, paneSource(info, "question", number) };
             // Question 40 of the first UN package names its pane; the others have no name.
-            main.addControl(stage::ControlDef::pane(info.suffix == "geo" ? "asp" : "pane", screen, screen));
+            main.addControl(
+                stage::ControlDef::pane(info.suffix == "geo" ? "asp" : "pane", screen, screen));
         }
         const bool firstScreen = number == 1;
         main.setEntryAction(screen,
-            [this, &package, &stopit, &kembali, &tetaplanjutkan, &waktuhabis, answers, number,
-                pane, firstScreen](Sequence& s) {
+            [this, &package, &stopit, &kembali, &tetaplanjutkan, &waktuhabis, answers, number, pane,
+                firstScreen](Sequence& s) {
                 if (firstScreen) {
                     s.stop();
                     package.state.skor = 0;
@@ -130,15 +136,17 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
                 if (pane)
                     s.applyPaneSettings(package.info.suffix == "geo" ? "asp" : "pane", *pane);
                 for (int option = 0; option < 5; ++option)
-                    s.attach(optionButtonName(number, option), *answers[static_cast<std::size_t>(option)]);
+                    s.attach(optionButtonName(number, option),
+                        *answers[static_cast<std::size_t>(option)]);
             });
     }
 
     for (int essay = 0; essay < info.essayCount; ++essay) {
         const int screen = info.lastQuestionScreen() + 1 + essay;
         main.addControl(stage::ControlDef::button("tombollanjut", screen, screen));
-        const auto& lanjut = m_handlers.add(numbered(info.essayHandlerStem, info.questionCount + 1 + essay),
-            [](Sequence& s) { s.stepForward(); });
+        const auto& lanjut
+            = m_handlers.add(numbered(info.essayHandlerStem, info.questionCount + 1 + essay),
+                [](Sequence& s) { s.stepForward(); });
         main.setEntryAction(screen, [&lanjut](Sequence& s) { s.attach("tombollanjut", lanjut); });
     }
 }
@@ -147,7 +155,8 @@ void Packages::addFinishScreen(stage::SequenceDef& main, Package& package)
 {
     const PackageInfo& info = package.info;
     placeExitDialog(main, m_panel, info.finishScreen, info.finishScreen);
-    main.addControl(stage::ControlDef::button("lihatskorebutton", info.finishScreen, info.finishScreen));
+    main.addControl(
+        stage::ControlDef::button("lihatskorebutton", info.finishScreen, info.finishScreen));
     const auto& lihatskor = m_handlers.add(numbered("lihatskor", info.finishScoreNumber),
         [score = info.scoreScreen](Sequence& s) { s.seekAndStop(score); });
     const LeaveStay dialog = addLeaveStayHandlers(m_handlers, info.finishExitNumber);
@@ -170,10 +179,11 @@ void Packages::addScoreScreen(stage::SequenceDef& main, Package& package)
     main.addControl(stage::ControlDef::button("kunci", screen, screen));
     placeExitDialog(main, m_panel, screen, screen);
 
-    const auto& ulangilagi = m_handlers.add(numbered("ulangilagi", info.stateNumber), [](Sequence& s) {
-        s.show("responulangi");
-        s.show("mulaiulangi");
-    });
+    const auto& ulangilagi
+        = m_handlers.add(numbered("ulangilagi", info.stateNumber), [](Sequence& s) {
+              s.show("responulangi");
+              s.show("mulaiulangi");
+          });
     const auto& retry = m_handlers.add(std::string(info.retryHandler), [&package](Sequence& s) {
         s.seekAndStop(package.info.firstQuestionScreen);
         for (const auto& mark : package.markNames) {

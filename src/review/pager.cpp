@@ -6,15 +6,15 @@ namespace review {
 
 namespace {
 
-using stage::ControlKind;
-using stage::Sequence;
+    using stage::ControlKind;
+    using stage::Sequence;
 
-std::optional<content::PaneLayout> reviewPane(const content::PackageItems& items, int page)
-{
-    if (page <= static_cast<int>(items.questions.size()))
-        return items.questions[static_cast<std::size_t>(page - 1)].reviewPane;
-    return items.essays[static_cast<std::size_t>(page) - items.questions.size() - 1].reviewPane;
-}
+    std::optional<content::PaneLayout> reviewPane(const content::PackageItems& items, int page)
+    {
+        if (page <= static_cast<int>(items.questions.size()))
+            return items.questions[static_cast<std::size_t>(page - 1)].reviewPane;
+        return items.essays[static_cast<std::size_t>(page) - items.questions.size() - 1].reviewPane;
+    }
 
 } // namespace
 
@@ -30,9 +30,7 @@ Pagers::Pagers(const packages::Packages& packages, stage::HandlerTable& handlers
 
         const auto& goback = handlers.add("goback",
             [score = info.scoreScreen](Sequence& s) { s.stage().main().seekAndStop(score); });
-        const auto& lanjutframe = handlers.add("lanjutframe", [](Sequence& s) {
-            s.stepForward();
-        });
+        const auto& lanjutframe = handlers.add("lanjutframe", [](Sequence& s) { s.stepForward(); });
         const auto& balikframe = handlers.add("balikframe", [](Sequence& s) { s.stepBack(); });
         def->setEntryAction(1, [&goback, &lanjutframe, &balikframe](Sequence& s) {
             s.stop();
@@ -57,7 +55,8 @@ Pagers::Pagers(const packages::Packages& packages, stage::HandlerTable& handlers
             source += std::to_string(page);
             const stage::PaneSettings settings { layout->heightPercent, layout->scrollbarAlwaysOn,
                 source };
-            def->setEntryAction(page, [settings](Sequence& s) { s.applyPaneSettings("pane", settings); });
+            def->setEntryAction(
+                page, [settings](Sequence& s) { s.applyPaneSettings("pane", settings); });
         }
         m_pagers[index] = std::move(def);
     }

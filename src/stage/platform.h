@@ -28,8 +28,8 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    virtual std::unique_ptr<RepeatingTimer> createTimer(std::chrono::milliseconds interval,
-        int repeatCount)
+    virtual std::unique_ptr<RepeatingTimer> createTimer(
+        std::chrono::milliseconds interval, int repeatCount)
         = 0;
     // The display tick runs only while some sequence plays; the stage says when.
     virtual void setDisplayTickActive(bool active) = 0;

@@ -17,8 +17,8 @@ ControlDef ControlDef::label(std::string name, int first, int last, std::string 
     return { std::move(name), ControlKind::Label, first, last, std::move(text), nullptr, {} };
 }
 
-ControlDef ControlDef::sequence(std::string name, int first, int last, const SequenceDef& nested,
-    std::string tag)
+ControlDef ControlDef::sequence(
+    std::string name, int first, int last, const SequenceDef& nested, std::string tag)
 {
     return { std::move(name), ControlKind::Sequence, first, last, {}, &nested, std::move(tag) };
 }

@@ -39,8 +39,8 @@ struct ControlDef {
 
     static ControlDef button(std::string name, int first, int last);
     static ControlDef label(std::string name, int first, int last, std::string text);
-    static ControlDef sequence(std::string name, int first, int last, const SequenceDef& nested,
-        std::string tag = {});
+    static ControlDef sequence(
+        std::string name, int first, int last, const SequenceDef& nested, std::string tag = {});
     static ControlDef pane(std::string name, int first, int last);
 };
 

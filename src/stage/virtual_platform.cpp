@@ -63,8 +63,8 @@ VirtualPlatform::VirtualPlatform(std::chrono::milliseconds displayTickPeriod)
 
 VirtualPlatform::~VirtualPlatform() = default;
 
-std::unique_ptr<RepeatingTimer> VirtualPlatform::createTimer(std::chrono::milliseconds interval,
-    int repeatCount)
+std::unique_ptr<RepeatingTimer> VirtualPlatform::createTimer(
+    std::chrono::milliseconds interval, int repeatCount)
 {
     return std::make_unique<Timer>(*this, interval, repeatCount);
 }

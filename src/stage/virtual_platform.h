@@ -18,8 +18,8 @@ public:
     explicit VirtualPlatform(std::chrono::milliseconds displayTickPeriod);
     ~VirtualPlatform() override;
 
-    std::unique_ptr<RepeatingTimer> createTimer(std::chrono::milliseconds interval,
-        int repeatCount) override;
+    std::unique_ptr<RepeatingTimer> createTimer(
+        std::chrono::milliseconds interval, int repeatCount) override;
     void setDisplayTickActive(bool active) override;
     void leave() override { left = true; }
     void writeDebugLine(std::string_view line) override { debugLines.emplace_back(line); }

@@ -84,9 +84,11 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
             "t.json: question 1: the number is used twice" },
         { replaced(valid, R"("number": 2,)", R"("number": 7,)"),
             "t.json: question 7: the number must be 1 to 2" },
-        { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "e")", R"(["a", "b", "c", "d"], "key": "e")"),
+        { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "e")",
+              R"(["a", "b", "c", "d"], "key": "e")"),
             "t.json: question 2: needs exactly five options, A to E" },
-        { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "c")", R"(["a", "b", " ", "d", "e"], "key": "c")"),
+        { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "c")",
+              R"(["a", "b", " ", "d", "e"], "key": "c")"),
             "t.json: question 1: option C is empty" },
         { replaced(valid, R"("key": "c")", R"("key": "f")"),
             "t.json: question 1: the key must be one of a, b, c, d, e" },
@@ -95,14 +97,17 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
         { replaced(valid, R"("text": "<p>Soal <b>satu</b> …</p>",)", ""),
             "t.json: question 1: \"text\" is missing or not a text" },
         { replaced(valid, "pictures/t-01.svg", "pictures/elsewhere.svg"),
-            "t.json: question 1: the picture \"pictures/elsewhere.svg\" is not an SVG file in content/" },
+            "t.json: question 1: the picture \"pictures/elsewhere.svg\" is not an SVG file in "
+            "content/" },
         { replaced(valid, "<b>satu</b>", "<script>satu</script>"),
-            "t.json: question 1: \"text\" uses <script>, which is not among the tags the app shows" },
+            "t.json: question 1: \"text\" uses <script>, which is not among the tags the app "
+            "shows" },
         { replaced(valid, R"("solution": "Karena c.")",
               R"("solution": "Karena c.", "reviewPane": {"heightPercent": 50})"),
             "t.json: question 1: has \"reviewPane\", but the app has no pane there" },
         { replaced(valid, R"(,
-     "questionPane": {"heightPercent": 60, "scrollbar": "always"})", ""),
+     "questionPane": {"heightPercent": 60, "scrollbar": "always"})",
+              ""),
             "t.json: question 2: needs \"questionPane\": the app shows it in a pane" },
         { replaced(valid, R"("heightPercent": 60)", R"("heightPercent": 95)"),
             "t.json: question 2: \"questionPane\": \"heightPercent\" must be 20 to 90" },
@@ -120,8 +125,10 @@ TEST(LoaderTest, wrongCountsAndAMissingFileAreNamed)
     const std::string valid = validBank();
     EXPECT_EQ(loadError(valid, { { "t", 3, 1, { 2 }, { 4 } } }),
         "t.json: has 2 questions, package t has 3");
-    EXPECT_EQ(loadError(valid, { { "t", 2, 0, { 2 }, {} } }), "t.json: has 1 essays, package t has 0");
-    EXPECT_EQ(loadError(valid, { { "u", 2, 1, {}, {} } }), "u.json: the file is missing from content/");
+    EXPECT_EQ(
+        loadError(valid, { { "t", 2, 0, { 2 }, {} } }), "t.json: has 1 essays, package t has 0");
+    EXPECT_EQ(
+        loadError(valid, { { "u", 2, 1, {}, {} } }), "u.json: the file is missing from content/");
 }
 
 TEST(LoaderTest, theBankCompiledIntoTheAppKeepsEveryRule)

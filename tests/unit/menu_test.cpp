@@ -85,8 +85,8 @@ TEST(CornerMenuTest, theExitPanelsNoClosesAtOnceAndItsYesLeaves)
     openMenu(h);
     h.tap("menu/exit");
     EXPECT_EQ(h.position("menu"), 11);
-    EXPECT_EQ(h.handlers("menu/responexit/button2"),
-        std::vector<std::string>({ "tidakkeluarindo1" }));
+    EXPECT_EQ(
+        h.handlers("menu/responexit/button2"), std::vector<std::string>({ "tidakkeluarindo1" }));
     h.tap("menu/responexit/button2");
     EXPECT_EQ(h.position("menu"), 1);
     EXPECT_FALSE(h.control("menu")->sequence()->isPlaying());

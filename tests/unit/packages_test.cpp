@@ -7,7 +7,10 @@ namespace {
 using packages::kCatalogue;
 using testing_support::AppHarness;
 
-const packages::PackageInfo& info(int index) { return kCatalogue[static_cast<std::size_t>(index)]; }
+const packages::PackageInfo& info(int index)
+{
+    return kCatalogue[static_cast<std::size_t>(index)];
+}
 
 int key(AppHarness& h, int index, int number)
 {
@@ -56,10 +59,12 @@ TEST(ScoringTest, usbnScoresGoInSteps_ofTwoAndAHalf)
         double score;
         const char* text;
     };
-    for (const Case c : { Case { 1, 2.5, "2.5" }, Case { 3, 7.5, "7.5" }, Case { 39, 97.5, "97.5" } }) {
+    for (const Case c :
+        { Case { 1, 2.5, "2.5" }, Case { 3, 7.5, "7.5" }, Case { 39, 97.5, "97.5" } }) {
         AppHarness h;
         h.toFirstQuestion(2);
-        toScore(h, 2, [&](int n) { return n <= c.correct ? key(h, 2, n) : (key(h, 2, n) + 2) % 5; });
+        toScore(
+            h, 2, [&](int n) { return n <= c.correct ? key(h, 2, n) : (key(h, 2, n) + 2) % 5; });
         EXPECT_EQ(h.state(2).skor, c.score);
         EXPECT_EQ(h.text("total"), c.text);
     }
@@ -102,9 +107,9 @@ TEST(ClockTest, theLabelCountsDownFromTwoHours)
 {
     AppHarness h;
     h.toFirstQuestion(0);
-    const std::pair<int, const char*> cases[] = { { 0, "02:00:00" }, { 1, "01:59:59" },
-        { 60, "01:59:00" }, { 61, "01:58:59" }, { 3600, "01:00:00" }, { 3601, "00:59:59" },
-        { 7199, "00:00:01" } };
+    const std::pair<int, const char*> cases[]
+        = { { 0, "02:00:00" }, { 1, "01:59:59" }, { 60, "01:59:00" }, { 61, "01:58:59" },
+              { 3600, "01:00:00" }, { 3601, "00:59:59" }, { 7199, "00:00:01" } };
     int ticks = 0;
     for (const auto& [after, label] : cases) {
         h.wait(1000LL * (after - ticks));

@@ -74,8 +74,8 @@ TEST(AnswerKeyTest, panePagesApplyTheirSettingsOnEveryArrival)
         toAnswerKey(h, c.package);
         int expectedApplied = 0; // one pane serves neighbouring pane pages, counting each
         for (int page = 1; page <= info.itemCount(); ++page) {
-            const bool pane = std::find(c.panePages.begin(), c.panePages.end(), page)
-                != c.panePages.end();
+            const bool pane
+                = std::find(c.panePages.begin(), c.panePages.end(), page) != c.panePages.end();
             expectedApplied = pane ? expectedApplied + 1 : 0;
             const auto* control = h.control(pager + "/pane");
             ASSERT_EQ(control != nullptr, pane) << pager << " page " << page;

@@ -64,7 +64,8 @@ TEST(SpineTest, aPackageChoiceShowsItsIntroAtOnceAndMulaiSeeksTheFirstQuestion)
         h.toIntro(index);
         EXPECT_EQ(h.screen(), info.introScreen);
         EXPECT_FALSE(h.main().isPlaying());
-        EXPECT_EQ(h.handlers("mulai"), std::vector<std::string>({ std::string(info.startHandler) }));
+        EXPECT_EQ(
+            h.handlers("mulai"), std::vector<std::string>({ std::string(info.startHandler) }));
         EXPECT_FALSE(h.visible("respon"));
         h.reached.clear();
         h.tap("mulai");

@@ -219,15 +219,14 @@ TEST(VirtualPlatformTest, timerTicksItsRepeatCountThenCompletesInTheSameTurn)
     auto timer = platform.createTimer(std::chrono::milliseconds(1000), 3);
     std::vector<std::string> events;
     timer->onTick = [&] { events.push_back("tick@" + std::to_string(platform.now().count())); };
-    timer->onComplete
-        = [&] { events.push_back("done@" + std::to_string(platform.now().count())); };
+    timer->onComplete = [&] { events.push_back("done@" + std::to_string(platform.now().count())); };
     timer->start();
     EXPECT_EQ(platform.runningTimerCount(), 1);
     platform.advance(std::chrono::milliseconds(1000)); // due exactly at the end: delivered
     EXPECT_EQ(events.size(), 1u);
     platform.advance(std::chrono::milliseconds(10000));
-    EXPECT_EQ(events,
-        std::vector<std::string>({ "tick@1000", "tick@2000", "tick@3000", "done@3000" }));
+    EXPECT_EQ(
+        events, std::vector<std::string>({ "tick@1000", "tick@2000", "tick@3000", "done@3000" }));
     EXPECT_FALSE(timer->isRunning());
     EXPECT_EQ(platform.runningTimerCount(), 0);
 }

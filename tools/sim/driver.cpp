@@ -9,83 +9,83 @@ namespace sim {
 
 namespace {
 
-using nlohmann::ordered_json;
+    using nlohmann::ordered_json;
 
-constexpr std::chrono::milliseconds kDisplayTickPeriod { 40 };
+    constexpr std::chrono::milliseconds kDisplayTickPeriod { 40 };
 
-std::string_view trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-// A whole number of at least zero, or nothing.
-std::optional<long long> count(std::string_view text)
-{
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-const char* kindName(stage::ControlKind kind)
-{
-    switch (kind) {
-    case stage::ControlKind::Button:
-        return "button";
-    case stage::ControlKind::Label:
-        return "label";
-    case stage::ControlKind::Sequence:
-        return "sequence";
-    case stage::ControlKind::Pane:
-        return "pane";
+    std::string_view trim(std::string_view text)
+    {
+        const auto first = text.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos)
+            return {};
+        const auto last = text.find_last_not_of(" \t\r");
+        return text.substr(first, last - first + 1);
     }
-    return "";
-}
 
-void describe(const stage::Sequence& sequence, const std::string& prefix, ordered_json& out)
-{
-    for (const auto& control : sequence.controls()) {
-        const std::string path = prefix + control->name();
-        ordered_json entry;
-        entry["kind"] = kindName(control->kind());
-        entry["visible"] = control->isVisible();
-        switch (control->kind()) {
-        case stage::ControlKind::Button: {
-            entry["handlers"] = ordered_json::array();
-            for (const auto* handler : control->handlers())
-                entry["handlers"].push_back(handler->name);
-            break;
-        }
+    // A whole number of at least zero, or nothing.
+    std::optional<long long> count(std::string_view text)
+    {
+        long long value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < 0 || text.empty())
+            return std::nullopt;
+        return value;
+    }
+
+    const char* kindName(stage::ControlKind kind)
+    {
+        switch (kind) {
+        case stage::ControlKind::Button:
+            return "button";
         case stage::ControlKind::Label:
-            entry["text"] = control->text();
-            break;
+            return "label";
         case stage::ControlKind::Sequence:
-            entry["position"] = control->sequence()->position();
-            entry["mode"] = control->sequence()->isPlaying() ? "playing" : "resting";
-            if (!control->def().tag.empty())
-                entry["variant"] = control->def().tag;
-            break;
+            return "sequence";
         case stage::ControlKind::Pane:
-            entry["applied"] = control->timesApplied();
-            break;
+            return "pane";
         }
-        out[path] = std::move(entry);
-        if (const stage::Sequence* nested = control->sequence())
-            describe(*nested, path + "/", out);
+        return "";
     }
-}
 
-ordered_json number(double value)
-{
-    if (value == std::floor(value))
-        return static_cast<long long>(value);
-    return value;
-}
+    void describe(const stage::Sequence& sequence, const std::string& prefix, ordered_json& out)
+    {
+        for (const auto& control : sequence.controls()) {
+            const std::string path = prefix + control->name();
+            ordered_json entry;
+            entry["kind"] = kindName(control->kind());
+            entry["visible"] = control->isVisible();
+            switch (control->kind()) {
+            case stage::ControlKind::Button: {
+                entry["handlers"] = ordered_json::array();
+                for (const auto* handler : control->handlers())
+                    entry["handlers"].push_back(handler->name);
+                break;
+            }
+            case stage::ControlKind::Label:
+                entry["text"] = control->text();
+                break;
+            case stage::ControlKind::Sequence:
+                entry["position"] = control->sequence()->position();
+                entry["mode"] = control->sequence()->isPlaying() ? "playing" : "resting";
+                if (!control->def().tag.empty())
+                    entry["variant"] = control->def().tag;
+                break;
+            case stage::ControlKind::Pane:
+                entry["applied"] = control->timesApplied();
+                break;
+            }
+            out[path] = std::move(entry);
+            if (const stage::Sequence* nested = control->sequence())
+                describe(*nested, path + "/", out);
+        }
+    }
+
+    ordered_json number(double value)
+    {
+        if (value == std::floor(value))
+            return static_cast<long long>(value);
+        return value;
+    }
 
 } // namespace
 
