@@ -38,7 +38,8 @@ CornerMenu::CornerMenu(packages::Packages& packages, stage::HandlerTable& handle
     });
 
     for (int context = -1; context < 4; ++context) {
-        auto& variant = m_variants[static_cast<std::size_t>(context + 1)];
+        const int index = context + 1;
+        auto& variant = m_variants[static_cast<std::size_t>(index)];
         variant = std::make_unique<Variant>(context);
         build(*variant);
     }
@@ -46,7 +47,8 @@ CornerMenu::CornerMenu(packages::Packages& packages, stage::HandlerTable& handle
 
 const stage::SequenceDef& CornerMenu::variant(int context) const
 {
-    return m_variants[static_cast<std::size_t>(context + 1)]->def;
+    const int index = context + 1;
+    return m_variants[static_cast<std::size_t>(index)]->def;
 }
 
 std::string_view CornerMenu::variantName(int context)

@@ -11,6 +11,11 @@ const PackageInfo* findPackage(std::string_view suffix)
     return nullptr;
 }
 
+std::string_view questionPaneName(const PackageInfo& package)
+{
+    return package.suffix == "geo" ? "asp" : "pane";
+}
+
 std::string numbered(std::string_view stem, int number)
 {
     std::string name(stem);

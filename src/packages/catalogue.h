@@ -89,6 +89,10 @@ inline constexpr std::array<PanePlaces, 4> kPanePlaces { {
 
 const PackageInfo* findPackage(std::string_view suffix);
 
+// The name of the pane on a question screen: the first UN package's is `asp`, the others have
+// no name of their own and go by their kind.
+std::string_view questionPaneName(const PackageInfo& package);
+
 // "stopit" and 5 give "stopit5": the per-package copies of a handler are named this way.
 std::string numbered(std::string_view stem, int number);
 // The answer handler of option `option` (0 for A) of question `number`: "j12c_geo2".

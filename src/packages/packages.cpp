@@ -113,13 +113,12 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
         if (question.questionPane) {
             pane = stage::PaneSettings { question.questionPane->heightPercent,
                 question.questionPane->scrollbarAlwaysOn, paneSource(info, "question", number) };
-            // Question 40 of the first UN package names its pane; the others have no name.
             main.addControl(
-                stage::ControlDef::pane(info.suffix == "geo" ? "asp" : "pane", screen, screen));
+                stage::ControlDef::pane(std::string(questionPaneName(info)), screen, screen));
         }
         const bool firstScreen = number == 1;
         main.setEntryAction(screen,
-            [this, &package, &stopit, &kembali, &tetaplanjutkan, &waktuhabis, answers, number, pane,
+            [&package, &stopit, &kembali, &tetaplanjutkan, &waktuhabis, answers, number, pane,
                 firstScreen](Sequence& s) {
                 if (firstScreen) {
                     s.stop();
@@ -134,7 +133,7 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
                     s.attach("stopdulu", stopit);
                 }
                 if (pane)
-                    s.applyPaneSettings(package.info.suffix == "geo" ? "asp" : "pane", *pane);
+                    s.applyPaneSettings(questionPaneName(package.info), *pane);
                 for (int option = 0; option < 5; ++option)
                     s.attach(optionButtonName(number, option),
                         *answers[static_cast<std::size_t>(option)]);

@@ -199,7 +199,7 @@ std::string Driver::stateAnswer()
 
 std::string Driver::history()
 {
-    const std::string answer = ordered_json(m_history).dump();
+    std::string answer = ordered_json(m_history).dump();
     m_history.clear();
     return answer;
 }
