@@ -1,0 +1,88 @@
+#include "qt/labels.h"
+
+#include "qt/reading.h"
+#include "qt/theme.h"
+#include "qt/wording.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace window {
+
+using namespace Qt::StringLiterals;
+
+ClockLabel::ClockLabel(const packages::PackageState& state, const QColor& background)
+    : m_state(state)
+    , m_background(background)
+{
+    QFont clockFont = font();
+    clockFont.setBold(true);
+    clockFont.setPointSizeF(clockFont.pointSizeF() * 1.1);
+    setFont(clockFont);
+    setAlignment(Qt::AlignCenter);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize ClockLabel::sizeHint() const
+{
+    // Fixed whatever the text, so a tick never moves anything else.
+    const QFontMetrics metrics(font());
+    const int textWidth
+        = qMax(metrics.horizontalAdvance(u"00:00:00"_s), metrics.horizontalAdvance(u"Rampung"_s));
+    return { textWidth + metrics.height() * 3 / 2, metrics.height() + 12 };
+}
+
+void ClockLabel::sync(const stage::Control& control)
+{
+    const QString text = QString::fromStdString(control.text());
+    if (text != this->text()) {
+        setText(text);
+        setAccessibleDescription(wording::timeInWords(text));
+    }
+    const int level = window::warningLevel(m_state);
+    if (level != m_warningLevel) {
+        m_warningLevel = level;
+        update();
+    }
+}
+
+bool ClockLabel::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    // The style sheet's polish clears this; without it every tick repaints the bar beneath.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+void ClockLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF pill = QRectF(rect()).adjusted(1, 2, -1, -2);
+    QPainterPath path;
+    path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    painter.fillPath(path, theme::clockColour(qMax(0, m_warningLevel)));
+    painter.setPen(m_warningLevel >= 3 ? QColor(Qt::white) : theme::kInk);
+    painter.setFont(font());
+    painter.drawText(pill, Qt::AlignCenter, text());
+}
+
+ScoreLabel::ScoreLabel()
+{
+    setProperty("role", u"score"_s);
+    setAlignment(Qt::AlignCenter);
+}
+
+void ScoreLabel::sync(const stage::Control& control)
+{
+    const QString text = QString::fromStdString(control.text());
+    if (text != this->text()) {
+        setText(text);
+        setAccessibleName(u"Skor %1 dari 100"_s.arg(text));
+    }
+}
+
+} // namespace window

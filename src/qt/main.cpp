@@ -1,0 +1,36 @@
+#include "app/app.h"
+#include "qt/qt_platform.h"
+#include "qt/theme.h"
+#include "qt/window.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Latihan Geografi"));
+
+    // Without a font for these letters every screen would be empty boxes; say so instead.
+    if (!window::theme::fontShowsText(window::theme::baseFont(), window::theme::fontSample())) {
+        std::cerr << "latihan-geografi: no installed font can show the app's texts; install "
+                     "a font such as fonts-dejavu-core or fonts-noto-core\n";
+        return 1;
+    }
+
+    content::Bank bank;
+    try {
+        bank = app::loadEmbeddedBank();
+    } catch (const content::BankError& error) {
+        std::cerr << "latihan-geografi: the question bank is broken: " << error.what() << '\n';
+        return 1;
+    }
+
+    window::QtPlatform platform;
+    app::App app(platform, bank);
+    window::Window mainWindow(app, platform);
+    mainWindow.show();
+    mainWindow.start();
+    return QApplication::exec();
+}

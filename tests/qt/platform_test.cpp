@@ -1,0 +1,118 @@
+#include "qt/qt_platform.h"
+
+#include <QStringList>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using window::QtPlatform;
+using window::QtRepeatingTimer;
+
+// The Qt platform on its own: real QTimers, short intervals.
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void timerTicksItsCountThenCompletes_data()
+    {
+        QTest::addColumn<int>("repeatCount");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("one repeat") << 1 << QStringList { u"tick"_s, u"complete"_s, u"view"_s };
+        QTest::newRow("three repeats") << 3
+                                       << QStringList { u"tick"_s, u"view"_s, u"tick"_s, u"view"_s,
+                                              u"tick"_s, u"complete"_s, u"view"_s };
+        QTest::newRow("no repeats") << 0 << QStringList {};
+    }
+    void timerTicksItsCountThenCompletes()
+    {
+        QFETCH(int, repeatCount);
+        QFETCH(QStringList, expected);
+        QStringList events;
+        QtPlatform platform([] {});
+        platform.onDelivered = [&] { events << u"view"_s; };
+        auto timer = platform.createTimer(std::chrono::milliseconds(5), repeatCount);
+        timer->onTick = [&] { events << u"tick"_s; };
+        timer->onComplete = [&] { events << u"complete"_s; };
+        const auto& qtTimer = static_cast<QtRepeatingTimer&>(*timer).timer();
+        QCOMPARE(qtTimer.timerType(), Qt::PreciseTimer);
+        QCOMPARE(qtTimer.interval(), 5);
+        QVERIFY(!timer->isRunning());
+
+        timer->start();
+        QCOMPARE(timer->isRunning(), repeatCount > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events, expected, 2000);
+        QTest::qWait(40);
+        QCOMPARE(events, expected); // nothing after the completion
+        QVERIFY(!timer->isRunning());
+    }
+
+    void stoppedTimerNeverTicksNorStartsAgain()
+    {
+        QtPlatform platform([] {});
+        auto timer = platform.createTimer(std::chrono::milliseconds(5), 3);
+        int ticks = 0;
+        bool completed = false;
+        timer->onTick = [&] {
+            if (++ticks == 1)
+                timer->stop();
+        };
+        timer->onComplete = [&] { completed = true; };
+        timer->start();
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 2000);
+        timer->start();
+        QTest::qWait(40);
+        QCOMPARE(ticks, 1);
+        QVERIFY(!completed);
+        QVERIFY(!timer->isRunning());
+    }
+
+    void stopFromTheLastTickSkipsTheCompletion()
+    {
+        QtPlatform platform([] {});
+        auto timer = platform.createTimer(std::chrono::milliseconds(5), 2);
+        int ticks = 0;
+        bool completed = false;
+        timer->onTick = [&] {
+            if (++ticks == 2)
+                timer->stop();
+        };
+        timer->onComplete = [&] { completed = true; };
+        timer->start();
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 2, 2000);
+        QTest::qWait(20);
+        QVERIFY(!completed);
+    }
+
+    void displayTickRunsOnlyWhileActive()
+    {
+        QtPlatform platform([] {});
+        int ticks = 0;
+        int views = 0;
+        platform.onDisplayTick = [&] { ++ticks; };
+        platform.onDelivered = [&] { ++views; };
+        QVERIFY(!platform.isDisplayTickActive());
+        platform.setDisplayTickActive(true);
+        QVERIFY(platform.isDisplayTickActive());
+        QCOMPARE(platform.displayTickTimer().interval(), 40);
+        QCOMPARE(platform.displayTickTimer().timerType(), Qt::PreciseTimer);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 2000);
+        QCOMPARE(views, ticks);
+
+        platform.setDisplayTickActive(false);
+        QVERIFY(!platform.isDisplayTickActive());
+        const int stoppedAt = ticks;
+        QTest::qWait(120);
+        QCOMPARE(ticks, stoppedAt);
+    }
+
+    void leaveQuitsAfterTheCurrentEvent()
+    {
+        int quits = 0;
+        QtPlatform platform([&] { ++quits; });
+        platform.leave();
+        QCOMPARE(quits, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(quits, 1, 2000);
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"

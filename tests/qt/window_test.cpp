@@ -1,0 +1,372 @@
+#include "harness.h"
+
+#include "qt/qt_platform.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+using packages::kCatalogue;
+using testing_support::startPackage;
+using testing_support::WindowHarness;
+
+namespace {
+
+const packages::PackageInfo& package(int index)
+{
+    return kCatalogue[static_cast<std::size_t>(index)];
+}
+
+QString letter(int option)
+{
+    return QString(QChar(u'A' + option));
+}
+
+std::string markPath(const packages::PackageInfo& info, int number)
+{
+    return "jawaban" + std::to_string(number) + "_" + std::string(info.suffix);
+}
+
+// Whether a visible label of the window shows `fragment`.
+bool showsText(const QWidget& root, const QString& fragment)
+{
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().contains(fragment))
+            return true;
+    }
+    return false;
+}
+
+// Answers question by question: the key where `right` says so, otherwise the option after it.
+void answerAgainstKeys(WindowHarness& harness, int index, int count, int rightCount)
+{
+    const auto& questions = harness.app.packages().items(index).questions;
+    for (int number = 1; number <= count; ++number) {
+        const int key = questions[static_cast<std::size_t>(number - 1)].key;
+        const int option = number <= rightCount ? key : (key + 1) % 5;
+        harness.tap("tombol" + std::to_string(number) + char('a' + option));
+    }
+}
+
+} // namespace
+
+// The window driven as a student drives it: real clicks on real buttons, checked against
+// what the screens must show.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickingThroughReachesTheFirstQuestion_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("points");
+        QTest::newRow("UN Paket 01") << 0 << u"2 poin"_s;
+        QTest::newRow("UN Paket 02") << 1 << u"2 poin"_s;
+        QTest::newRow("USBN 2013") << 2 << u"2,5 poin"_s;
+        QTest::newRow("USBN 2006") << 3 << u"2,5 poin"_s;
+    }
+    void clickingThroughReachesTheFirstQuestion()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, points);
+        const auto& info = package(index);
+        WindowHarness harness;
+        QVERIFY(QTest::qWaitForWindowExposed(&harness.window));
+
+        // The real display tick plays the opening and the runs; at rest it is off.
+        QVERIFY(harness.platform.isDisplayTickActive());
+        QTRY_COMPARE_WITH_TIMEOUT(harness.screen(), 10, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!harness.platform.isDisplayTickActive(), 2000);
+        QVERIFY(showsText(harness.window, u"Latihan Geografi"_s));
+        QVERIFY(harness.click("btn_hit"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.screen(), 20, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!harness.platform.isDisplayTickActive(), 2000);
+        QVERIFY(harness.click(info.exam == packages::Exam::UN ? "paketun_btn" : "paketusbn_btn"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.screen(), info.choiceScreen, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!harness.platform.isDisplayTickActive(), 2000);
+        QVERIFY(harness.click(info.choiceButton));
+        QCOMPARE(harness.screen(), info.introScreen);
+        QVERIFY(!harness.platform.isDisplayTickActive());
+
+        QVERIFY(showsText(harness.window, u"%1 soal pilihan ganda"_s.arg(info.questionCount)));
+        QVERIFY(showsText(harness.window, u"2 jam"_s));
+        QVERIFY(showsText(harness.window, points));
+        QVERIFY(harness.click("mulai"));
+        QCOMPARE(harness.screen(), info.firstQuestionScreen);
+
+        QVERIFY(showsText(harness.window, u"Soal 1 dari %1"_s.arg(info.questionCount)));
+        const auto& question = harness.app.packages().items(index).questions.front();
+        static const QRegularExpression tags(u"<[^>]*>"_s);
+        for (int option = 0; option < 5; ++option) {
+            QPushButton* button = harness.button("tombol1" + std::string(1, char('a' + option)));
+            QVERIFY(button);
+            QCOMPARE(button->accessibleName(), u"Soal 1, jawaban %1"_s.arg(letter(option)));
+            const QString raw = QString::fromStdString(question.options[std::size_t(option)]);
+            if (!raw.contains(u'&'))
+                QCOMPARE(button->text(), QString(raw).remove(tags).simplified());
+        }
+        auto* clock = qobject_cast<QLabel*>(harness.widget("timer_txt"));
+        QVERIFY(clock && clock->isVisible());
+        QCOMPARE(clock->text(), u"02:00:00"_s);
+        QCOMPARE(clock->accessibleDescription(), u"Sisa waktu 2 jam"_s);
+        for (int number = 1; number <= info.questionCount; ++number) {
+            QWidget* cell = harness.widget(markPath(info, number));
+            QVERIFY(cell && cell->isVisible());
+            QCOMPARE(cell->accessibleName(), u"Soal %1, belum dijawab"_s.arg(number));
+        }
+    }
+
+    void answeringMarksTheSheetAndShowsTheNextQuestion()
+    {
+        const auto& info = package(1);
+        WindowHarness harness;
+        startPackage(harness, info);
+        QVERIFY(harness.click("tombol1c"));
+        QCOMPARE(harness.screen(), info.firstQuestionScreen + 1);
+        QCOMPARE(harness.widget(markPath(info, 1))->accessibleName(), u"Soal 1, jawaban C"_s);
+        QCOMPARE(harness.widget(markPath(info, 2))->accessibleName(), u"Soal 2, belum dijawab"_s);
+        QVERIFY(showsText(harness.window, u"Soal 2 dari 50"_s));
+        QVERIFY(!showsText(harness.window, u"Soal 1 dari 50"_s));
+        QCOMPARE(harness.button("tombol2e")->accessibleName(), u"Soal 2, jawaban E"_s);
+        // The first question's buttons went with their controls.
+        for (const QChar option : u"abcde"_s)
+            QVERIFY(!harness.window.findChild<QPushButton*>(u"tombol1"_s + option));
+    }
+
+    void stopDialogCountsWhatIsLeftAndEndsOnTheFinishScreen()
+    {
+        const auto& info = package(0);
+        WindowHarness harness;
+        startPackage(harness, info);
+        harness.answer(3, 'b');
+        QVERIFY(harness.click("stopdulu"));
+        QVERIFY(harness.widget("respon")->isVisible());
+        QVERIFY(showsText(harness.window, u"Masih ada 47 soal yang belum dijawab."_s));
+        QVERIFY(harness.click("button1"));
+        QVERIFY(!harness.widget("respon")->isVisible());
+        QCOMPARE(harness.screen(), info.firstQuestionScreen + 3);
+
+        QVERIFY(harness.click("stopdulu"));
+        QVERIFY(harness.click("button2"));
+        QCOMPARE(harness.screen(), info.finishScreen);
+        QVERIFY(showsText(harness.window, u"Tes selesai"_s));
+        QVERIFY(showsText(harness.window, u"Kamu menjawab 3 dari 50 soal pilihan ganda."_s));
+        QVERIFY(!harness.widget("respon")->isVisible());
+        QVERIFY(harness.click("lihatskorebutton"));
+        QCOMPARE(harness.screen(), info.scoreScreen);
+    }
+
+    void scoreScreenShowsTheScoreAndTheRightAnswers_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("UN, ten right") << 0 << 10 << u"20"_s;
+        QTest::newRow("UN, all right") << 1 << 50 << u"100"_s;
+        QTest::newRow("USBN, three right") << 2 << 3 << u"7.5"_s;
+        QTest::newRow("USBN, none right") << 3 << 0 << u"0"_s;
+    }
+    void scoreScreenShowsTheScoreAndTheRightAnswers()
+    {
+        QFETCH(int, index);
+        QFETCH(int, right);
+        QFETCH(QString, score);
+        const auto& info = package(index);
+        WindowHarness harness;
+        startPackage(harness, info);
+        answerAgainstKeys(harness, index, info.questionCount, right);
+        for (int essay = 0; essay < info.essayCount; ++essay) {
+            QVERIFY(
+                showsText(harness.window, u"Soal uraian %1"_s.arg(info.questionCount + 1 + essay)));
+            QVERIFY(harness.click("tombollanjut"));
+        }
+        QCOMPARE(harness.screen(), info.finishScreen);
+        QVERIFY(harness.click("lihatskorebutton"));
+        QCOMPARE(harness.screen(), info.scoreScreen);
+        auto* total = qobject_cast<QLabel*>(harness.widget("total"));
+        QVERIFY(total && total->isVisible());
+        QCOMPARE(total->text(), score);
+        QVERIFY(showsText(harness.window, u"dari 100"_s));
+        QVERIFY(showsText(harness.window,
+            u"Benar %1 dari %2 soal pilihan ganda"_s.arg(right).arg(info.questionCount)));
+        QVERIFY(harness.widget("timer_txt")->isVisible());
+    }
+
+    void retryPromptStartsAgainWithABlankSheet()
+    {
+        const auto& info = package(0);
+        WindowHarness harness;
+        startPackage(harness, info);
+        harness.answer(50, 'd');
+        harness.tap("lihatskorebutton");
+        QVERIFY(!harness.button("mulaiulangi"));
+        QVERIFY(harness.click("ulangi"));
+        QVERIFY(harness.widget("responulangi")->isVisible());
+        QVERIFY(harness.click("mulaiulangi"));
+        QCOMPARE(harness.screen(), info.firstQuestionScreen);
+        for (int number = 1; number <= info.questionCount; ++number)
+            QCOMPARE(harness.widget(markPath(info, number))->accessibleName(),
+                u"Soal %1, belum dijawab"_s.arg(number));
+    }
+
+    void answerKeyShowsTheKeyAndTheStudentsOwnAnswer()
+    {
+        const auto& info = package(0);
+        WindowHarness harness;
+        startPackage(harness, info);
+        answerAgainstKeys(harness, 0, 2, 1); // the first right, the second wrong, then stop
+        harness.tap("stopdulu");
+        harness.tap("button2");
+        harness.tap("lihatskorebutton");
+        QVERIFY(harness.click("kunci"));
+        QCOMPARE(harness.screen(), info.answerKeyScreen);
+
+        const auto& questions = harness.app.packages().items(0).questions;
+        const std::string pager(info.pager);
+        const QString expected[] = {
+            u"Jawabanmu: %1 — benar"_s.arg(letter(questions[0].key)),
+            u"Jawabanmu: %1 — salah"_s.arg(letter((questions[1].key + 1) % 5)),
+            u"Kamu tidak menjawab soal ini."_s,
+        };
+        for (int page = 1; page <= 3; ++page) {
+            QVERIFY(showsText(harness.window, u"Soal %1 dari 50"_s.arg(page)));
+            QVERIFY(showsText(harness.window,
+                u"Kunci jawaban: %1"_s.arg(letter(questions[std::size_t(page - 1)].key))));
+            QVERIFY2(showsText(harness.window, expected[page - 1]), qPrintable(expected[page - 1]));
+            QVERIFY(harness.click(pager + "/selanjutnya"));
+        }
+        QVERIFY(harness.click(pager + "/sebelumnya"));
+        QVERIFY(showsText(harness.window, u"Soal 3 dari 50"_s));
+        QVERIFY(harness.click(pager + "/kembali"));
+        QCOMPARE(harness.screen(), info.scoreScreen);
+    }
+
+    void panesTakeTheirSettingsAndStartAtTheTop()
+    {
+        WindowHarness harness({ 360, 640 });
+        const auto& un = package(0);
+        startPackage(harness, un);
+        harness.answer(39, 'a');
+        QCOMPARE(harness.screen(), un.questionScreen(40));
+        auto* pane = qobject_cast<QScrollArea*>(harness.widget("asp"));
+        QVERIFY(pane && pane->isVisible());
+        QCOMPARE(pane->height(), 640 * 60 / 100);
+        QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(showsText(*pane, u"Kota Sentra"_s));
+        harness.window.resize(1280, 800);
+        harness.flush();
+        QCOMPARE(pane->height(), 800 * 60 / 100);
+
+        // One pane serves the essay pages of the 2006 key and starts at the top on each.
+        WindowHarness review({ 360, 640 });
+        const auto& usbn = package(3);
+        startPackage(review, usbn);
+        review.answer(40, 'a');
+        for (int essay = 0; essay < usbn.essayCount; ++essay)
+            review.tap("tombollanjut");
+        review.tap("lihatskorebutton");
+        review.tap("kunci");
+        const std::string pager(usbn.pager);
+        for (int page = 1; page < 41; ++page)
+            review.tap(pager + "/selanjutnya");
+        auto* essayPane = qobject_cast<QScrollArea*>(review.widget(pager + "/pane"));
+        QVERIFY(essayPane && essayPane->isVisible());
+        QCOMPARE(essayPane->height(), 640 * 70 / 100);
+        QCOMPARE(essayPane->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(essayPane->verticalScrollBar()->maximum() > 0);
+        essayPane->verticalScrollBar()->setValue(essayPane->verticalScrollBar()->maximum());
+        QVERIFY(review.click(pager + "/selanjutnya"));
+        QCOMPARE(review.widget(pager + "/pane"), essayPane);
+        QCOMPARE(essayPane->verticalScrollBar()->value(), 0);
+        QVERIFY(showsText(*essayPane, u"Soal uraian 42"_s));
+    }
+
+    void timeUpShowsTheNoticeWhoseButtonLeadsToTheScore()
+    {
+        const auto& info = package(2);
+        WindowHarness harness;
+        startPackage(harness, info);
+        harness.answer(5, 'a');
+        QVERIFY(!harness.button("button5"));
+        auto& timer
+            = static_cast<window::QtRepeatingTimer&>(*harness.app.packages().state(2).myTimer);
+        for (int tick = 0; tick < 7200; ++tick)
+            timer.fire();
+        harness.flush();
+        QVERIFY(harness.widget("button4")->isVisible());
+        QVERIFY(showsText(harness.window, u"Waktu habis!"_s));
+        QCOMPARE(qobject_cast<QLabel*>(harness.widget("timer_txt"))->text(), u"Rampung"_s);
+        QVERIFY(harness.click("button5"));
+        QCOMPARE(harness.screen(), info.scoreScreen);
+    }
+
+    void cornerMenuOpensAndCloses_data()
+    {
+        QTest::addColumn<QString>("closer");
+        QTest::newRow("close button") << u"menu/exitt"_s;
+        QTest::newRow("backdrop") << u"menu/hit"_s;
+    }
+    void cornerMenuOpensAndCloses()
+    {
+        QFETCH(QString, closer);
+        WindowHarness harness;
+        harness.settle();
+        QVERIFY(harness.click("menu/button"));
+        QVERIFY(harness.platform.isDisplayTickActive());
+        QVERIFY(harness.button("menu/hit")); // the backdrop is there from the first frame
+        QTRY_COMPARE_WITH_TIMEOUT(harness.control("menu")->sequence()->position(), 10, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!harness.platform.isDisplayTickActive(), 2000);
+        QWidget* menu = harness.widget("menu");
+        QCOMPARE(menu->size(), harness.window.size()); // it covers the screen while open
+        for (const char* item :
+            { "menu/un1", "menu/un2", "menu/usbn_13", "menu/usbn_06", "menu/exit" })
+            QVERIFY2(harness.button(item), item);
+
+        QVERIFY(harness.click(closer.toStdString()));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.control("menu")->sequence()->position(), 1, 3000);
+        harness.flush();
+        QVERIFY(harness.button("menu/button"));
+        QVERIFY(!harness.button("menu/hit"));
+        QVERIFY(menu->width() < harness.window.width() / 2); // back to its corner
+        QVERIFY(!harness.platform.isDisplayTickActive());
+        QCOMPARE(harness.screen(), 10);
+    }
+
+    void menuSwitchesPackagesAfterAskingFirst()
+    {
+        WindowHarness harness;
+        startPackage(harness, package(0));
+        harness.answer(2, 'a');
+        harness.tap("menu/button");
+        harness.settle();
+        QVERIFY(showsText(harness.window, u"sedang dikerjakan"_s));
+        QVERIFY(harness.click("menu/un2"));
+        QVERIFY(showsText(harness.window, u"Pindah ke UN Paket 02?"_s));
+        QVERIFY(harness.click("menu/button1"));
+        QVERIFY(!harness.app.packages().state(0).isClockRunning());
+        QVERIFY(harness.click("menu/mulaigeo02/mulai"));
+        QCOMPARE(harness.screen(), package(1).firstQuestionScreen);
+        QVERIFY(harness.widget(markPath(package(1), 1)));
+        QVERIFY(!harness.widget(markPath(package(0), 1)));
+    }
+
+    void leavingThroughTheMenuQuitsAfterTheTap()
+    {
+        WindowHarness harness;
+        harness.settle();
+        harness.tap("menu/button");
+        harness.settle();
+        QVERIFY(harness.click("menu/exit"));
+        QVERIFY(showsText(harness.window, u"Keluar dari aplikasi?"_s));
+        QPushButton* yes = harness.button("menu/responexit/button1");
+        QVERIFY(yes);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QCOMPARE(harness.quits, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.quits, 1, 2000);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
