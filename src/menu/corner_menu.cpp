@@ -60,7 +60,7 @@ void CornerMenu::build(Variant& variant)
 {
     stage::SequenceDef& def = variant.def;
     def.addControl(stage::ControlDef::button("button", kClosed, kClosed));
-    def.addControl(stage::ControlDef::button("hit", kOpeningStart, kOpen));
+    def.addControl(stage::ControlDef::button("hit", kOpeningStart, kBackdropLast));
     for (const auto name : { "exit", "exitt", "un1", "un2", "usbn_13", "usbn_06" })
         def.addControl(stage::ControlDef::button(name, kOpen, kOpen));
     def.addControl(stage::ControlDef::sequence("responexit", kExitPanel, kExitPanel, m_exitPanel));
