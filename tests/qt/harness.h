@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "support/bank.h"
 #include "qt/qt_platform.h"
 #include "qt/window.h"
 
@@ -12,13 +13,6 @@
 #include <string_view>
 
 namespace testing_support {
-
-// The bank compiled into the app, loaded once for all tests.
-inline const content::Bank& bank()
-{
-    static const content::Bank loaded = app::loadEmbeddedBank();
-    return loaded;
-}
 
 // The app in its real window, offscreen, started. Leaving is counted instead of quitting, so
 // one test's exit cannot end the others.

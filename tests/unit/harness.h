@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "support/bank.h"
 #include "stage/virtual_platform.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace testing_support {
-
-// The bank compiled into the app, loaded once for all tests.
-inline const content::Bank& bank()
-{
-    static const content::Bank loaded = app::loadEmbeddedBank();
-    return loaded;
-}
 
 // The whole app on virtual time, with a record of every main-sequence position reached.
 class AppHarness {
