@@ -18,9 +18,9 @@ void Stage::start()
     m_main->place(Mode::Playing);
 }
 
-Stage::Found Stage::find(std::string_view path) const
+Stage::Located Stage::locate(std::string_view path) const
 {
-    Found found;
+    Located found;
     Sequence* sequence = m_main.get();
     while (true) {
         const auto slash = path.find('/');
@@ -29,9 +29,7 @@ Stage::Found Stage::find(std::string_view path) const
             return {};
         found.hidden = found.hidden || !control->isVisible();
         if (slash == std::string_view::npos) {
-            if (control->kind() != ControlKind::Button)
-                return {};
-            found.button = control;
+            found.control = control;
             found.owner = sequence;
             return found;
         }
@@ -46,18 +44,22 @@ TapOutcome Stage::tap(std::string_view path)
 {
     if (m_left)
         return TapOutcome::Left;
-    Found found = find(path);
-    if (!found.button)
+    const auto button = [this](std::string_view at) {
+        const Located found = locate(at);
+        return found.control && found.control->kind() == ControlKind::Button ? found : Located {};
+    };
+    Located found = button(path);
+    if (!found.control)
         return TapOutcome::Missing;
     if (found.hidden)
         return TapOutcome::Hidden;
     // A handler may remove the button it was tapped on; look it up again before each one.
     for (std::size_t i = 0;; ++i) {
         if (i > 0)
-            found = find(path);
-        if (m_left || !found.button || i >= found.button->handlers().size())
+            found = button(path);
+        if (m_left || !found.control || i >= found.control->handlers().size())
             break;
-        found.button->handlers()[i]->run(*found.owner);
+        found.control->handlers()[i]->run(*found.owner);
     }
     return TapOutcome::Ran;
 }

@@ -26,7 +26,16 @@ public:
     // Places the main sequence at position 1, playing, and reaches it.
     void start();
 
-    // A tap on the button at a path such as "menu/responexit/button1".
+    // The control at a path such as "menu/responexit/button1": the names from the main
+    // sequence down, joined by '/'. `hidden` tells whether it or a sequence holding it is hidden.
+    struct Located {
+        Control* control = nullptr;
+        Sequence* owner = nullptr;
+        bool hidden = false;
+    };
+    Located locate(std::string_view path) const;
+
+    // A tap on the button at a path.
     TapOutcome tap(std::string_view path);
     // Every key-down, whatever the key, goes to the one registered handler.
     void keyDown();
@@ -55,13 +64,6 @@ public:
     std::uint64_t nextControlId() { return ++m_lastControlId; }
 
 private:
-    struct Found {
-        Control* button = nullptr;
-        Sequence* owner = nullptr;
-        bool hidden = false;
-    };
-    Found find(std::string_view path) const;
-
     Platform* m_platform;
     std::uint64_t m_lastControlId = 0;
     int m_playing = 0;

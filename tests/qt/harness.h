@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app.h"
-#include "support/bank.h"
 #include "qt/qt_platform.h"
 #include "qt/window.h"
+#include "support/bank.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -62,17 +62,7 @@ public:
     // The control at a path such as "menu/responexit/button1", or null.
     const stage::Control* control(std::string_view path)
     {
-        const stage::Sequence* sequence = &main();
-        while (true) {
-            const auto slash = path.find('/');
-            const stage::Control* found = sequence->control(path.substr(0, slash));
-            if (!found || slash == std::string_view::npos)
-                return found;
-            sequence = found->sequence();
-            if (!sequence)
-                return nullptr;
-            path.remove_prefix(slash + 1);
-        }
+        return app.stage().locate(path).control;
     }
     QWidget* widget(std::string_view path)
     {

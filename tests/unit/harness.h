@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app.h"
-#include "support/bank.h"
 #include "stage/virtual_platform.h"
+#include "support/bank.h"
 
 #include <gtest/gtest.h>
 
@@ -40,20 +40,7 @@ public:
     void wait(long long milliseconds) { platform.advance(std::chrono::milliseconds(milliseconds)); }
 
     // The control at a path such as "menu/responexit/button1", or null.
-    const stage::Control* control(std::string_view path)
-    {
-        const stage::Sequence* sequence = &main();
-        while (true) {
-            const auto slash = path.find('/');
-            const stage::Control* found = sequence->control(path.substr(0, slash));
-            if (!found || slash == std::string_view::npos)
-                return found;
-            sequence = found->sequence();
-            if (!sequence)
-                return nullptr;
-            path.remove_prefix(slash + 1);
-        }
-    }
+    const stage::Control* control(std::string_view path) { return stage().locate(path).control; }
     bool visible(std::string_view path)
     {
         const auto* found = control(path);
