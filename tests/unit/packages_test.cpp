@@ -139,6 +139,17 @@ TEST(ClockTest, theLastTickCompletesTheClockInTheSameTurn)
     EXPECT_EQ(h.text("timer_txt"), "Rampung");
 }
 
+TEST(ClockTest, aReplacedClockIsNeverLeftRunning)
+{
+    AppHarness h;
+    h.toFirstQuestion(0);
+    h.wait(3000);
+    h.app.packages().clock(0).start(); // a new attempt's clock, with the old one still ticking
+    EXPECT_EQ(h.platform.runningTimerCount(), 1);
+    h.wait(1000);
+    EXPECT_EQ(h.text("timer_txt"), "01:59:59");
+}
+
 TEST(StopTest, theStopButtonAndKeyDownOpenTheStopDialogWhileTheClockRuns)
 {
     for (const bool byKey : { false, true }) {
