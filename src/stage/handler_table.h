@@ -26,8 +26,6 @@ public:
         return nullptr;
     }
 
-    const std::deque<Handler>& all() const { return m_handlers; }
-
 private:
     std::deque<Handler> m_handlers;
 };
