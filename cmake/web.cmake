@@ -1,0 +1,16 @@
+# Settings of the WebAssembly build with Debian's emscripten.
+
+# nlohmann-json is header-only: take Debian's headers without the host's /usr/include, whose C
+# library headers would clash with emscripten's.
+set(web_host_include ${CMAKE_BINARY_DIR}/host-include)
+file(MAKE_DIRECTORY ${web_host_include})
+file(CREATE_LINK /usr/include/nlohmann ${web_host_include}/nlohmann SYMBOLIC)
+add_library(nlohmann_json INTERFACE)
+target_include_directories(nlohmann_json SYSTEM INTERFACE ${web_host_include})
+add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
+
+# The bank loader reports a broken bank by throwing.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+find_program(NODE_EXECUTABLE node REQUIRED)
