@@ -86,8 +86,8 @@ TEST(WebPlatform, aStallDeliversEveryMissedTickAtOnceInDeadlineOrder)
     browser.runUntil(60'700);
     EXPECT_EQ(deliveries, 1);
     // Due at 700, 1000, 1400, 2000, 2100, 2800, 3000: the order of the deadlines.
-    const std::vector<std::string> expected { "fast", "clock@60700", "fast", "clock@60700",
-        "fast", "fast", "clock@60700", "done" };
+    const std::vector<std::string> expected { "fast", "clock@60700", "fast", "clock@60700", "fast",
+        "fast", "clock@60700", "done" };
     ASSERT_EQ(fired.size(), expected.size() + 86 - 4) << "fast is due 86 times by 60700";
     EXPECT_EQ(std::vector<std::string>(fired.begin(), fired.begin() + 8), expected);
     EXPECT_FALSE(clock->isRunning());

@@ -1,0 +1,92 @@
+// The web app: the app on the browser platform, redrawn into the page after every event.
+#include "web/platform/web_platform.h"
+#include "web/view/scene.h"
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The page's side, in web/site/app.js: the wake-up timer, drawing, leaving and the console.
+EM_JS(void, jsWakeAfter, (double delayMs), { Module.latihan.wakeAfter(delayMs); });
+EM_JS(void, jsCancelWake, (), { Module.latihan.cancelWake(); });
+EM_JS(void, jsRender, (const char* scene), { Module.latihan.render(UTF8ToString(scene)); });
+EM_JS(void, jsLeave, (), { Module.latihan.leave(); });
+EM_JS(void, jsDebugLine, (const char* line, int length),
+    { console.log(UTF8ToString(line, length)); });
+EM_JS(void, jsFail, (const char* message), { Module.latihan.fail(UTF8ToString(message)); });
+
+// The running app; the page lives as long as it does.
+struct WebApp {
+    content::Bank bank;
+    std::unique_ptr<web::platform::WebPlatform> platform;
+    std::unique_ptr<app::App> app;
+    std::string drawn;
+
+    void redraw()
+    {
+        if (app->stage().hasLeft())
+            return;
+        std::string scene = web::view::sceneJson(*app);
+        if (scene == drawn)
+            return; // most clock ticks change nothing but the clock; this one changed nothing
+        drawn = std::move(scene);
+        jsRender(drawn.c_str());
+    }
+};
+
+WebApp* theApp = nullptr;
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void latihanTap(const char* path)
+{
+    if (!theApp)
+        return;
+    theApp->app->stage().tap(path);
+    theApp->redraw();
+}
+
+EMSCRIPTEN_KEEPALIVE void latihanKey()
+{
+    if (!theApp)
+        return;
+    theApp->app->stage().keyDown();
+    theApp->redraw();
+}
+
+EMSCRIPTEN_KEEPALIVE void latihanWake()
+{
+    if (theApp)
+        theApp->platform->wake();
+}
+}
+
+int main()
+{
+    static WebApp webApp;
+    try {
+        webApp.bank = app::loadEmbeddedBank();
+    } catch (const content::BankError& error) {
+        jsFail((std::string("Bank soal rusak: ") + error.what()).c_str());
+        return 1;
+    }
+    webApp.platform = std::make_unique<web::platform::WebPlatform>(web::platform::Host {
+        [] { return emscripten_get_now(); },
+        [](double delayMs) { jsWakeAfter(delayMs); },
+        [] { jsCancelWake(); },
+        [] { jsLeave(); },
+        [](std::string_view line) { jsDebugLine(line.data(), static_cast<int>(line.size())); },
+    });
+    webApp.app = std::make_unique<app::App>(*webApp.platform, webApp.bank);
+    webApp.platform->onDisplayTick = [] { webApp.app->stage().displayTick(); };
+    webApp.platform->onDelivered = [] { webApp.redraw(); };
+    theApp = &webApp;
+    webApp.app->start();
+    webApp.redraw();
+    return 0;
+}

@@ -1,0 +1,23 @@
+# Lays out the static site: the page, its script and stylesheet, the wasm and its glue, the
+# pictures, and a service worker that lists every file under a version made from their bytes.
+# Run as: cmake -DSOURCE=web/site -DBIN=<dir of latihan.js> -DPICTURES=content/pictures -DSITE=<out> -P assemble.cmake
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE}/pictures)
+file(COPY ${SOURCE}/index.html ${SOURCE}/style.css ${SOURCE}/app.js ${SOURCE}/icon.svg
+  ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
+file(GLOB pictures ${PICTURES}/*.svg)
+file(COPY ${pictures} DESTINATION ${SITE}/pictures)
+
+file(GLOB_RECURSE site_files RELATIVE ${SITE} ${SITE}/*)
+list(SORT site_files)
+set(listed "'./'")
+set(digests "")
+foreach(path IN LISTS site_files)
+  file(SHA256 ${SITE}/${path} digest)
+  string(APPEND digests "${path}:${digest}\n")
+  string(APPEND listed ", '${path}'")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 VERSION)
+set(FILES ${listed})
+configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
