@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps configure bench format
+.PHONY: run test build deps configure bench format web serve-web
 
 deps:
 	@scripts/install-deps
@@ -13,11 +13,21 @@ build: configure
 run: build
 	build/bin/latihan-geografi
 
-test: build
+test: build web
 	ctest --preset default
 	@test -f build-asan/build.ninja || cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	ctest --preset web
+
+# The web app: build-web/site/ holds the whole static site. Debian's emcc finds acorn here.
+export NODE_PATH := /usr/share/nodejs
+web: deps
+	@test -f build-web/build.ninja || cmake --preset web
+	cmake --build --preset web
+
+serve-web: web
+	node web/serve.mjs build-web/site 8080
 
 bench: build
 	build/bin/latihan-geografi-bench

@@ -1,0 +1,195 @@
+// The web app in headless Chromium, served from 127.0.0.1: an attempt played by taps on the
+// controls' accessible names, the dialogs, the answer key, the retry, the corner menu, the back
+// gesture, leaving, and a reload with the network off.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startServer } from '../serve.mjs';
+import { launchChromium } from '../chromium.mjs';
+
+const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const site = process.env.LATIHAN_SITE || join(repo, 'build-web', 'site');
+const bankKeys = (suffix) => JSON.parse(readFileSync(join(repo, 'content', `${suffix}.json`), 'utf8'))
+  .questions.map((question) => 'abcde'.indexOf(question.key));
+
+let server;
+let url;
+let browser;
+
+before(async () => {
+  ({ server, url } = await startServer(site));
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openPhone() {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
+  await page.goto(url);
+  return { page, errors };
+}
+
+// The button with exactly this accessible name, once it is there.
+const button = (page, name) => page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`, { timeout: 5000 });
+const tap = async (page, name) => (await button(page, name)).click();
+const gone = (page, name) => page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`, { hidden: true, timeout: 5000 });
+const shows = (page, text) => page.waitForFunction((t) => document.body.innerText.includes(t), { timeout: 5000 }, text);
+const names = (page, selector) => page.$$eval(selector, (elements) => elements.map((e) => e.getAttribute('aria-label')));
+
+test('an attempt from the title to the score, the answer key and a retry', async () => {
+  const { page, errors } = await openPhone();
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  await tap(page, 'UN Paket 01');
+  await shows(page, 'Yang perlu kamu ketahui');
+  await tap(page, 'Mulai mengerjakan');
+
+  await shows(page, 'Soal 1 dari 50');
+  assert.match(await page.$eval('.clock', (e) => e.textContent), /^0[12]:\d\d:\d\d$/);
+  assert.deepEqual(await names(page, '.options button'),
+    ['A', 'B', 'C', 'D', 'E'].map((letter) => `Soal 1, jawaban ${letter}`));
+
+  const keys = bankKeys('geo');
+  const chosen = [0, 1, 2, 3]; // A, B, C, D on questions 1 to 4
+  for (const [index, option] of chosen.entries()) {
+    await tap(page, `Soal ${index + 1}, jawaban ${'ABCDE'[option]}`);
+    await shows(page, `Soal ${index + 2} dari 50`);
+  }
+  const sheet = await names(page, '.sheet li');
+  assert.equal(sheet.length, 50);
+  assert.deepEqual(sheet.slice(0, 5), ['Soal 1, jawaban A', 'Soal 2, jawaban B', 'Soal 3, jawaban C',
+    'Soal 4, jawaban D', 'Soal 5, belum dijawab']);
+  assert.equal(await page.$eval('.sheet li[aria-current]', (e) => e.getAttribute('aria-label')), 'Soal 5, belum dijawab');
+
+  // The stop button asks first; going back keeps the attempt.
+  await tap(page, 'Berhenti');
+  await shows(page, 'Masih ada 46 soal yang belum dijawab.');
+  await tap(page, 'Kembali ke soal');
+  await gone(page, 'Akhiri tes');
+  await shows(page, 'Soal 5 dari 50');
+
+  // Any key opens the same dialog, and the key does nothing else.
+  await page.keyboard.press('Enter');
+  await tap(page, 'Akhiri tes');
+  await shows(page, 'Kamu menjawab 4 dari 50 soal pilihan ganda.');
+  await tap(page, 'Lihat skor');
+
+  const right = chosen.filter((option, index) => option === keys[index]).length;
+  await page.waitForSelector(`::-p-aria([name="Skor ${right * 2} dari 100"])`, { timeout: 5000 });
+  await shows(page, `Benar ${right} dari 50 soal pilihan ganda`);
+  assert.match(await page.$eval('.clock', (e) => e.textContent), /^01:5\d:\d\d$|^02:00:00$/);
+
+  await tap(page, 'Kunci jawaban');
+  await shows(page, `Kunci jawaban: ${'ABCDE'[keys[0]]}`);
+  await shows(page, `Jawabanmu: A — ${keys[0] === 0 ? 'benar' : 'salah'}`);
+  await shows(page, '1 / 50');
+  await tap(page, 'Selanjutnya');
+  await shows(page, 'Soal 2 dari 50');
+  await shows(page, `Jawabanmu: B — ${keys[1] === 1 ? 'benar' : 'salah'}`);
+  await tap(page, 'Sebelumnya');
+  await shows(page, '1 / 50');
+  await tap(page, 'Kembali ke skor');
+
+  await tap(page, 'Ulangi');
+  await shows(page, 'Mulai lagi dari awal?');
+  await tap(page, 'Mulai lagi');
+  await shows(page, 'Soal 1 dari 50');
+  assert.equal(await page.$eval('.clock', (e) => e.textContent), '02:00:00');
+  assert.deepEqual((await names(page, '.sheet li')).slice(0, 2), ['Soal 1, belum dijawab', 'Soal 2, belum dijawab']);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the corner menu switches package mid-attempt, and the back gesture opens the dialog', async () => {
+  const { page, errors } = await openPhone();
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  await tap(page, 'UN Paket 02');
+  await tap(page, 'Mulai mengerjakan');
+  await shows(page, 'Soal 1 dari 50');
+
+  await tap(page, 'Menu');
+  await tap(page, 'UN Paket 02, sedang dikerjakan');
+  await gone(page, 'Tutup menu');
+  await tap(page, 'Menu');
+  await tap(page, 'USBN 2013');
+  await shows(page, 'Pindah ke USBN 2013?');
+  await tap(page, 'Ya, pindah');
+  await shows(page, 'Waktu paket yang tadi kamu kerjakan sudah dihentikan.');
+  await tap(page, 'Mulai paket ini');
+  await shows(page, 'Soal 1 dari 40');
+  assert.equal((await names(page, '.sheet li')).length, 40);
+
+  // The phone's back gesture stays on the page and asks whether to end the attempt.
+  const before = page.url();
+  await page.evaluate(() => history.back());
+  await shows(page, 'Akhiri tes?');
+  assert.equal(page.url(), before);
+  await tap(page, 'Kembali ke soal');
+  await page.evaluate(() => history.back());
+  await shows(page, 'Akhiri tes?');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('leaving closes the app view and says so; nothing is stored but the cache', async () => {
+  const { page, errors } = await openPhone();
+  await button(page, 'Mulai');
+  await page.keyboard.press('Shift'); // a lone modifier is not a key the app takes
+  assert.equal(await page.$('::-p-aria([name="Ya, keluar"])'), null);
+  await page.keyboard.press('a');
+  await tap(page, 'Tidak');
+  await gone(page, 'Ya, keluar');
+  await page.keyboard.press('Escape');
+  await tap(page, 'Ya, keluar');
+  await shows(page, 'Aplikasi sudah ditutup');
+  assert.equal(await page.$('[data-tap]'), null);
+  const stored = await page.evaluate(async () => ({
+    local: localStorage.length,
+    session: sessionStorage.length,
+    cookie: document.cookie,
+    databases: (await indexedDB.databases()).length,
+  }));
+  assert.deepEqual(stored, { local: 0, session: 0, cookie: '', databases: 0 });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('after the first visit the site opens and plays with the network off', async () => {
+  const { page, errors } = await openPhone();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 5000 });
+  const cached = await page.evaluate(async () => {
+    const names = await caches.keys();
+    const cache = await caches.open(names[0]);
+    return (await cache.keys()).map((request) => new URL(request.url).pathname);
+  });
+  for (const file of ['/', '/index.html', '/latihan.wasm', '/latihan.js', '/style.css', '/manifest.webmanifest', '/pictures/geo-05-skala.svg'])
+    assert.ok(cached.includes(file), `${file} is cached`);
+
+  await page.setOfflineMode(true);
+  await page.reload();
+  await tap(page, 'Mulai');
+  await tap(page, 'USBN, Ujian Sekolah Berstandar Nasional');
+  await tap(page, 'USBN 2006');
+  await tap(page, 'Mulai mengerjakan');
+  await shows(page, 'Soal 1 dari 40');
+  // A question picture comes from the cache too.
+  for (let number = 1; number < 4; ++number)
+    await tap(page, `Soal ${number}, jawaban A`);
+  await shows(page, 'Soal 4 dari 40');
+  await page.waitForFunction(() => {
+    const image = document.querySelector('img.picture');
+    return image && image.complete && image.naturalWidth > 0;
+  }, { timeout: 5000 });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
