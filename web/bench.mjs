@@ -1,0 +1,139 @@
+// Measures the web app side by side with the reference quiz page in one headless Chromium:
+// transfer size (compressed), navigation to the first screen painted, JS heap plus wasm memory,
+// and main-thread CPU over a rest on a question with the clock running. A benchmark, not a test.
+// Run as: node web/bench.mjs [seconds of rest, default 60] [loads per page, default 5]
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { dirname, join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { startServer } from './serve.mjs';
+import { launchChromium } from './chromium.mjs';
+
+const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
+const site = join(repo, 'build-web', 'site');
+const peer = join(repo, '..', 'shared', 'peer');
+const restSeconds = Number(process.argv[2] || 60);
+const loads = Number(process.argv[3] || 5);
+
+// Time of the second animation frame after the first screen is in the document, as the
+// reference page reports it: performance.now(), so from the start of navigation.
+function firstScreenProbe(selector) {
+  return `(() => {
+    const done = () => requestAnimationFrame(() => requestAnimationFrame(() => { window.__firstScreen = performance.now(); }));
+    const check = () => { if (document.querySelector(${JSON.stringify(selector)})) { observer.disconnect(); done(); return true; } return false; };
+    const observer = new MutationObserver(check);
+    document.addEventListener('DOMContentLoaded', () => { if (!check()) observer.observe(document.body, { childList: true, subtree: true }); });
+  })();`;
+}
+
+const subjects = [
+  { name: 'web app', root: site, path: '', firstScreen: '.app', reachQuestion: true },
+  { name: 'reference quiz.html', root: peer, path: 'quiz.html', firstScreen: '#options button', reachQuestion: false },
+];
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function siteFilesGzip(root) {
+  let total = 0;
+  const walk = (dir) => {
+    for (const name of readdirSync(dir)) {
+      const path = join(dir, name);
+      if (statSync(path).isDirectory()) walk(path);
+      else total += gzipSync(readFileSync(path), { level: 9 }).length;
+    }
+  };
+  walk(root);
+  return total;
+}
+
+async function oneLoad(browser, url, subject) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 360, height: 640 });
+  const client = await page.createCDPSession();
+  await client.send('Network.enable');
+  await client.send('Network.setCacheDisabled', { cacheDisabled: true });
+  let bytes = 0;
+  client.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+  await page.evaluateOnNewDocument(firstScreenProbe(subject.firstScreen));
+  await page.goto(url + subject.path, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.__firstScreen !== undefined, { timeout: 10000 });
+  const firstScreen = await page.evaluate(() => window.__firstScreen);
+  const fcp = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN);
+  return { page, context, client, bytes, firstScreen, fcp };
+}
+
+async function toQuestion(page) {
+  const tap = async (name) => (await page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`)).click();
+  await tap('Mulai');
+  await tap('UN, Ujian Nasional');
+  await tap('UN Paket 01');
+  await tap('Mulai mengerjakan');
+  await page.waitForSelector('::-p-aria([name="Soal 1, jawaban A"][role="button"])');
+}
+
+async function memory(page, client) {
+  await client.send('HeapProfiler.enable');
+  await client.send('HeapProfiler.collectGarbage');
+  const metrics = Object.fromEntries((await client.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const wasm = await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.buffer.byteLength : 0));
+  return { jsHeap: metrics.JSHeapUsedSize, wasm };
+}
+
+async function cpuAtRest(page, client) {
+  const read = async () => Object.fromEntries((await client.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const before = await read();
+  const clockBefore = await page.evaluate(() => document.querySelector('.clock, #clock')?.textContent);
+  await new Promise((done) => setTimeout(done, restSeconds * 1000));
+  const after = await read();
+  const clockAfter = await page.evaluate(() => document.querySelector('.clock, #clock')?.textContent);
+  return {
+    taskMs: (after.TaskDuration - before.TaskDuration) * 1000,
+    scriptMs: (after.ScriptDuration - before.ScriptDuration) * 1000,
+    layoutMs: (after.LayoutDuration - before.LayoutDuration) * 1000,
+    styleMs: (after.RecalcStyleDuration - before.RecalcStyleDuration) * 1000,
+    clock: `${clockBefore} -> ${clockAfter}`,
+  };
+}
+
+const browser = await launchChromium();
+const servers = [];
+const results = [];
+try {
+  for (const subject of subjects) {
+    const { server, url } = await startServer(subject.root);
+    servers.push(server);
+    const samples = [];
+    for (let i = 0; i < loads; ++i) {
+      const load = await oneLoad(browser, url, subject);
+      samples.push(load);
+      if (i < loads - 1) await load.context.close();
+    }
+    const last = samples[samples.length - 1];
+    if (subject.reachQuestion) await toQuestion(last.page);
+    await last.client.send('Performance.enable');
+    await new Promise((done) => setTimeout(done, 2000));
+    const mem = await memory(last.page, last.client);
+    const cpu = await cpuAtRest(last.page, last.client);
+    await last.context.close();
+    results.push({
+      subject: subject.name,
+      transferKB: +(median(samples.map((s) => s.bytes)) / 1024).toFixed(1),
+      firstScreenMs: +median(samples.map((s) => s.firstScreen)).toFixed(1),
+      firstContentfulPaintMs: +median(samples.map((s) => s.fcp)).toFixed(1),
+      jsHeapKB: +(mem.jsHeap / 1024).toFixed(0),
+      wasmKB: +(mem.wasm / 1024).toFixed(0),
+      memoryKB: +((mem.jsHeap + mem.wasm) / 1024).toFixed(0),
+      cpuTaskMs: +cpu.taskMs.toFixed(1),
+      cpuScriptMs: +cpu.scriptMs.toFixed(1),
+      cpuLayoutStyleMs: +(cpu.layoutMs + cpu.styleMs).toFixed(1),
+      clock: cpu.clock,
+    });
+  }
+} finally {
+  await browser.close();
+  for (const server of servers) server.close();
+}
+console.log(`loads per page: ${loads}, rest: ${restSeconds} s, viewport 360x640, medians of the loads`);
+console.table(results);
+console.log(`whole site gzip -9 (what the service worker caches): ${(siteFilesGzip(site) / 1024).toFixed(1)} KB in ${relative(repo, site)}`);
