@@ -1,12 +1,15 @@
 # Lays out the static site: the page, its script and stylesheet, the wasm and its glue, the
 # pictures, and a service worker that lists every file under a version made from their bytes.
-# Run as: cmake -DSOURCE=web/site -DBIN=<dir of latihan.js> -DPICTURES=content/pictures -DSITE=<out> -P assemble.cmake
+# Run as: cmake -DSOURCE=web/site -DBIN=<dir of latihan.js> -DPICTURES=content/pictures
+#   -DICONS=<dir of the PNG icons> -DSITE=<out> -P assemble.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/pictures)
 file(COPY ${SOURCE}/index.html ${SOURCE}/style.css ${SOURCE}/app.js ${SOURCE}/icon.svg
   ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
 file(GLOB pictures ${PICTURES}/*.svg)
 file(COPY ${pictures} DESTINATION ${SITE}/pictures)
+file(GLOB icons ${ICONS}/*.png)
+file(COPY ${icons} DESTINATION ${SITE})
 
 file(GLOB_RECURSE site_files RELATIVE ${SITE} ${SITE}/*)
 list(SORT site_files)

@@ -60,6 +60,19 @@ enum class RoleKind : std::uint8_t {
     Last = StartPanelStart,
 };
 
+namespace detail {
+    // Outside the struct: clang 14 (emscripten's) cannot use member templates of a class in
+    // the constant expressions it is still part of.
+    template <class T> constexpr std::uint32_t present(const std::optional<T>& value)
+    {
+        return value ? static_cast<std::uint32_t>(*value) + 1 : 0;
+    }
+    template <class T> constexpr std::optional<T> absentOr(std::uint32_t bits)
+    {
+        return bits ? std::optional<T>(static_cast<T>(bits - 1)) : std::nullopt;
+    }
+} // namespace detail
+
 // A control's role with what it refers to: its package (or for a menu's package buttons and
 // panels, the package they lead to), its question or essay number, its option, its exam. It
 // packs into the opaque number the stage keeps on a control's definition.
@@ -76,25 +89,16 @@ struct ControlRole {
     // none, else the value plus one), 16-31 the number.
     constexpr std::uint32_t code() const
     {
-        return static_cast<std::uint32_t>(kind) | present(package) << 8 | present(option) << 11
-            | present(exam) << 14 | static_cast<std::uint32_t>(number) << 16;
+        return static_cast<std::uint32_t>(kind) | detail::present(package) << 8
+            | detail::present(option) << 11 | detail::present(exam) << 14
+            | static_cast<std::uint32_t>(number) << 16;
     }
 
     static constexpr ControlRole fromCode(std::uint32_t code)
     {
-        return { static_cast<RoleKind>(code & 0xff), absentOr<PackageId>(code >> 8 & 0x7),
-            static_cast<int>(code >> 16), absentOr<Option>(code >> 11 & 0x7),
-            absentOr<Exam>(code >> 14 & 0x3) };
-    }
-
-private:
-    template <class T> static constexpr std::uint32_t present(const std::optional<T>& value)
-    {
-        return value ? static_cast<std::uint32_t>(*value) + 1 : 0;
-    }
-    template <class T> static constexpr std::optional<T> absentOr(std::uint32_t bits)
-    {
-        return bits ? std::optional<T>(static_cast<T>(bits - 1)) : std::nullopt;
+        return { static_cast<RoleKind>(code & 0xff), detail::absentOr<PackageId>(code >> 8 & 0x7),
+            static_cast<int>(code >> 16), detail::absentOr<Option>(code >> 11 & 0x7),
+            detail::absentOr<Exam>(code >> 14 & 0x3) };
     }
 };
 

@@ -1,6 +1,7 @@
 // The web app: the app on the browser platform, redrawn into the page after every event.
+#include "app/app.h"
 #include "web/platform/web_platform.h"
-#include "web/view/scene.h"
+#include "web/view.h"
 
 #include <emscripten/emscripten.h>
 
@@ -29,7 +30,7 @@ struct WebApp {
     {
         if (app->stage().hasLeft())
             return;
-        std::string scene = web::view::sceneJson(*app);
+        std::string scene = web::sceneJson(app->face());
         if (scene == drawn)
             return; // most clock ticks change nothing but the clock; this one changed nothing
         drawn = std::move(scene);

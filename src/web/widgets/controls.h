@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/face.h"
+#include "web/widgets/element.h"
+
+#include <string>
+#include <vector>
+
+namespace web::widgets {
+
+// One live control of the current screen, with the path a tap on it takes.
+struct LiveControl {
+    const stage::Control* control;
+    const LiveControl* owner; // the control whose nested sequence holds it; null on the main one
+    std::string path;
+    model::ControlRole role;
+    bool shown; // visible, and so is every owner
+};
+
+// The live controls of the main sequence and the sequences nested in it, in the stage's
+// order, found by role. It reads the stage once per drawing and never changes it.
+class LiveControls {
+public:
+    explicit LiveControls(const stage::Sequence& main);
+    LiveControls(const LiveControls&) = delete;
+    LiveControls& operator=(const LiveControls&) = delete;
+
+    // The first control with this role anywhere, or null.
+    const LiveControl* find(model::RoleKind kind) const;
+    // The first control with this role on the main sequence, or right inside `owner`'s.
+    const LiveControl* findOnMain(model::RoleKind kind) const;
+    const LiveControl* findIn(const LiveControl& owner, model::RoleKind kind) const;
+    // The first control with this role about `package`.
+    const LiveControl* find(model::RoleKind kind, model::PackageId package) const;
+    std::vector<const LiveControl*> all(model::RoleKind kind) const;
+
+private:
+    void collect(const stage::Sequence& sequence, const LiveControl* owner);
+    const LiveControl* findOwnedBy(const LiveControl* owner, model::RoleKind kind) const;
+
+    std::vector<LiveControl> m_controls; // reserved up front: owners point into it
+};
+
+// What every part of the web view reads: the face, the live controls and the screen.
+struct ViewContext {
+    const app::Face& face;
+    const LiveControls& controls;
+    model::Screen screen;
+};
+
+// Whether a button takes the focus when it appears: a dialog's safe answer does.
+enum class Focus { Keep, Take };
+
+// A button for a shown control, tapping its path; null when the control is missing or
+// hidden. `name` is its accessible name, given as a label when the face's text differs.
+Json button(const LiveControl* live, const std::string& name, Json face, std::string_view cls,
+    Focus focus = Focus::Keep);
+// A button whose face is its name.
+Json button(const LiveControl* live, const std::string& name, std::string_view cls,
+    Focus focus = Focus::Keep);
+// A button whose face is its name in bold.
+Json boldButton(const LiveControl* live, const std::string& name, std::string_view cls);
+
+} // namespace web::widgets

@@ -1,0 +1,54 @@
+#include "web/widgets/wording.h"
+
+#include <array>
+#include <cmath>
+
+namespace web::widgets::wording {
+
+std::string packageName(const model::PackageFacts& package)
+{
+    return (package.exam == model::Exam::UN ? "UN Paket " : "USBN ") + std::string(package.edition);
+}
+
+std::string examName(model::Exam exam)
+{
+    return exam == model::Exam::UN ? "Ujian Nasional" : "Ujian Sekolah Berstandar Nasional";
+}
+
+std::string packageContents(const model::PackageFacts& package)
+{
+    std::string text = std::to_string(package.questionCount) + " soal pilihan ganda";
+    if (package.essayCount > 0)
+        text += " dan " + std::to_string(package.essayCount) + " soal uraian";
+    return text;
+}
+
+std::string points(double value)
+{
+    const long long tenths = std::llround(value * 10);
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "," + std::to_string(tenths % 10);
+    return text;
+}
+
+std::string optionLetter(model::Option option)
+{
+    return std::string(1, model::letterOf(option));
+}
+
+std::string timeInWords(int secondsLeft)
+{
+    if (secondsLeft <= 0)
+        return "Waktu habis";
+    std::string text = "Sisa waktu";
+    const std::array parts { secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60 };
+    const std::array units { " jam", " menit", " detik" };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] > 0)
+            text += " " + std::to_string(parts[i]) + units[i];
+    }
+    return text;
+}
+
+} // namespace web::widgets::wording
