@@ -108,6 +108,39 @@ test('an attempt from the title to the score, the answer key and a retry', async
   await page.close();
 });
 
+test('each of the four packages plays to the end on a phone, scored from the bank', async () => {
+  const { page, errors } = await openPhone();
+  const packages = [
+    { exam: 'UN, Ujian Nasional', name: 'UN Paket 01', suffix: 'geo', essays: 0 },
+    { exam: 'UN, Ujian Nasional', name: 'UN Paket 02', suffix: 'geo2', essays: 0 },
+    { exam: 'USBN, Ujian Sekolah Berstandar Nasional', name: 'USBN 2013', suffix: 'geo13', essays: 5 },
+    { exam: 'USBN, Ujian Sekolah Berstandar Nasional', name: 'USBN 2006', suffix: 'geo06', essays: 5 },
+  ];
+  for (const { exam, name, suffix, essays } of packages) {
+    await page.goto(url);
+    await tap(page, 'Mulai');
+    await tap(page, exam);
+    await tap(page, name);
+    await tap(page, 'Mulai mengerjakan');
+    // The key option on even questions, the one after it on odd ones.
+    const keys = bankKeys(suffix);
+    const chosen = keys.map((key, index) => (index % 2 ? (key + 1) % 5 : key));
+    for (const [index, option] of chosen.entries())
+      await tap(page, `Soal ${index + 1}, jawaban ${'ABCDE'[option]}`);
+    for (let essay = 1; essay <= essays; ++essay) {
+      await shows(page, `Soal uraian ${keys.length + essay}`);
+      await tap(page, 'Lanjut');
+    }
+    await shows(page, `Kamu menjawab ${keys.length} dari ${keys.length} soal pilihan ganda.`);
+    await tap(page, 'Lihat skor');
+    const right = Math.ceil(keys.length / 2);
+    await page.waitForSelector(`::-p-aria([name="Skor ${right * 100 / keys.length} dari 100"])`, { timeout: 5000 });
+    await shows(page, `Benar ${right} dari ${keys.length} soal pilihan ganda`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('the corner menu switches package mid-attempt, and the back gesture opens the dialog', async () => {
   const { page, errors } = await openPhone();
   await tap(page, 'Mulai');
