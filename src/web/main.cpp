@@ -14,6 +14,8 @@ namespace {
 EM_JS(void, jsWakeAfter, (double delayMs), { Module.latihan.wakeAfter(delayMs); });
 EM_JS(void, jsCancelWake, (), { Module.latihan.cancelWake(); });
 EM_JS(void, jsRender, (const char* scene), { Module.latihan.render(UTF8ToString(scene)); });
+EM_JS(
+    void, jsRenderClock, (const char* clock), { Module.latihan.renderClock(UTF8ToString(clock)); });
 EM_JS(void, jsLeave, (), { Module.latihan.leave(); });
 EM_JS(void, jsDebugLine, (const char* line, int length),
     { console.log(UTF8ToString(line, length)); });
@@ -24,17 +26,19 @@ struct WebApp {
     content::Bank bank;
     std::unique_ptr<web::platform::WebPlatform> platform;
     std::unique_ptr<app::App> app;
-    std::string drawn;
+    std::unique_ptr<web::View> view;
 
     void redraw()
     {
         if (app->stage().hasLeft())
             return;
-        std::string scene = web::sceneJson(app->face());
-        if (scene == drawn)
-            return; // most clock ticks change nothing but the clock; this one changed nothing
-        drawn = std::move(scene);
-        jsRender(drawn.c_str());
+        const auto drawing = view->update();
+        if (!drawing)
+            return;
+        if (drawing->kind == web::View::Kind::Clock)
+            jsRenderClock(drawing->json.c_str());
+        else
+            jsRender(drawing->json.c_str());
     }
 };
 
@@ -84,6 +88,7 @@ int main()
         [](std::string_view line) { jsDebugLine(line.data(), static_cast<int>(line.size())); },
     });
     webApp.app = std::make_unique<app::App>(*webApp.platform, webApp.bank);
+    webApp.view = std::make_unique<web::View>(webApp.app->face());
     webApp.platform->onDisplayTick = [] { webApp.app->stage().displayTick(); };
     webApp.platform->onDelivered = [] { webApp.redraw(); };
     theApp = &webApp;

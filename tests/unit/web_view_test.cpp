@@ -206,4 +206,31 @@ TEST_F(WebViewTest, timeUpShowsTheNoticeOverTheQuestionAndLeadsToTheScore)
     EXPECT_TRUE(scene().shows("Benar "));
 }
 
+TEST_F(WebViewTest, aClockTickAtRestSendsTheClockAloneAsTheWholeSceneWouldDrawIt)
+{
+    toFirstQuestion("UN, Ujian Nasional", "UN Paket 01");
+    web::View view(harness.app.face());
+    ASSERT_EQ(view.update()->kind, web::View::Kind::Scene);
+    EXPECT_FALSE(view.update()) << "nothing changed";
+
+    harness.wait(1000);
+    const auto tick = view.update();
+    ASSERT_TRUE(tick);
+    ASSERT_EQ(tick->kind, web::View::Kind::Clock);
+    Json clockInScene;
+    scene().visit(scene().root, [&](const Json& element) {
+        if (element[1].value("data-part", "") == "clock")
+            clockInScene = element;
+    });
+    EXPECT_EQ(Json::parse(tick->json), clockInScene);
+    EXPECT_EQ(Scene::nameOf(clockInScene), "Sisa waktu 1 jam 59 menit 59 detik");
+
+    harness.stage().keyDown(); // the stop dialog opens: more than the clock changed
+    EXPECT_EQ(view.update()->kind, web::View::Kind::Scene);
+    tap("Kembali ke soal");
+    EXPECT_EQ(view.update()->kind, web::View::Kind::Scene);
+    tap("Soal 1, jawaban B");
+    EXPECT_EQ(view.update()->kind, web::View::Kind::Scene);
+}
+
 } // namespace

@@ -82,6 +82,11 @@
       if (toFocus && toFocus.isConnected) toFocus.focus({ preventScroll: true });
       toFocus = null;
     },
+    // Only the clock moved: its element alone is patched.
+    renderClock(clock) {
+      const node = root.querySelector('[data-part="clock"]');
+      if (node) patch(node.parentNode, node, JSON.parse(clock));
+    },
     wakeAfter(delayMs) {
       clearTimeout(wakeTimer);
       wakeTimer = setTimeout(() => {

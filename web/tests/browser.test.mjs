@@ -54,6 +54,9 @@ test('an attempt from the title to the score, the answer key and a retry', async
 
   await shows(page, 'Soal 1 dari 50');
   assert.match(await page.$eval('.clock', (e) => e.textContent), /^0[12]:\d\d:\d\d$/);
+  // At rest the clock counts down on screen, and says the time left in words.
+  await page.waitForFunction(() => document.querySelector('.clock').textContent === '01:59:58', { timeout: 4000 });
+  assert.equal(await page.$eval('.clock', (e) => e.getAttribute('aria-label')), 'Sisa waktu 1 jam 59 menit 58 detik');
   assert.deepEqual(await names(page, '.options button'),
     ['A', 'B', 'C', 'D', 'E'].map((letter) => `Soal 1, jawaban ${letter}`));
 

@@ -30,6 +30,7 @@ Json clock(const ViewContext& context, model::PackageId package)
         return nullptr;
     Json made = element("span",
         { { "class", warningClass(context.face.clockWarning(package)) }, { "role", "timer" },
+            { "data-part", "clock" },
             { "aria-label", wording::timeInWords(context.face.secondsLeft(package)) } });
     made.push_back(label->control->text());
     return made;
