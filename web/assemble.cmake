@@ -1,10 +1,18 @@
-# Lays out the static site: the page, its script and stylesheet, the wasm and its glue, the
-# pictures, and a service worker that lists every file under a version made from their bytes.
+# Lays out the static site: the page with the app's first screen drawn in, its script and
+# stylesheet, the wasm and its glue, the pictures, the icons, and a service worker that lists
+# every file under a version made from their bytes.
 # Run as: cmake -DSOURCE=web/site -DBIN=<dir of latihan.js> -DPICTURES=content/pictures
-#   -DICONS=<dir of the PNG icons> -DSITE=<out> -P assemble.cmake
+#   -DICONS=<dir of the PNG icons> -DNODE=node -DFIRST_SCREEN=<first-screen driver .js>
+#   -DSITE=<out> -P assemble.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/pictures)
-file(COPY ${SOURCE}/index.html ${SOURCE}/style.css ${SOURCE}/app.js ${SOURCE}/icon.svg
+execute_process(COMMAND ${NODE} ${FIRST_SCREEN} OUTPUT_VARIABLE FIRST_SCREEN_HTML
+  RESULT_VARIABLE drawn)
+if(NOT drawn EQUAL 0)
+  message(FATAL_ERROR "drawing the first screen failed: ${drawn}")
+endif()
+configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
+file(COPY ${SOURCE}/style.css ${SOURCE}/app.js ${SOURCE}/icon.svg
   ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
 file(GLOB pictures ${PICTURES}/*.svg)
 file(COPY ${pictures} DESTINATION ${SITE}/pictures)

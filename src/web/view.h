@@ -13,6 +13,8 @@ namespace web {
 // widgets/element.h) that the page's script patches into the document. A button carries the
 // path of its control in "data-tap". It reads the face and never changes the app.
 std::string sceneJson(const app::Face& face);
+// The same drawing as HTML.
+std::string sceneHtml(const app::Face& face);
 
 // What the page is sent after an event: the whole scene, or when only the clock moved (a
 // clock tick at rest, every second of an attempt), just the clock's element, so a resting

@@ -30,6 +30,65 @@ void appendIf(Json& parent, Json child)
         parent.push_back(std::move(child));
 }
 
+namespace {
+
+    void appendEscaped(std::string& out, std::string_view text, bool inAttribute)
+    {
+        for (const char c : text) {
+            switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += inAttribute ? "&quot;" : "\"";
+                break;
+            default:
+                out += c;
+            }
+        }
+    }
+
+    void appendHtml(std::string& out, const Json& node)
+    {
+        if (node.is_string()) {
+            appendEscaped(out, node.get_ref<const std::string&>(), false);
+            return;
+        }
+        const std::string& tag = node[0].get_ref<const std::string&>();
+        out += '<' + tag;
+        const Json& attributes = node[1];
+        for (const auto& [name, value] : attributes.items()) {
+            if (name == "html")
+                continue;
+            out += ' ' + name + "=\"";
+            appendEscaped(out, value.get_ref<const std::string&>(), true);
+            out += '"';
+        }
+        out += '>';
+        if (tag == "img")
+            return;
+        if (attributes.contains("html"))
+            out += attributes["html"].get_ref<const std::string&>();
+        for (std::size_t i = 2; i < node.size(); ++i)
+            appendHtml(out, node[i]);
+        out += "</" + tag + '>';
+    }
+
+} // namespace
+
+std::string htmlOf(const Json& node)
+{
+    std::string out;
+    appendHtml(out, node);
+    return out;
+}
+
 std::string styleNumber(double value)
 {
     char buffer[32];

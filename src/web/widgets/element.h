@@ -19,7 +19,9 @@ Json textElement(std::string_view tag, std::string_view cls, std::string text);
 Json htmlElement(std::string_view tag, std::string_view cls, std::string html);
 // Appends `child` unless it is null (a control that is missing or hidden).
 void appendIf(Json& parent, Json child);
-// "0.40": a number for a style property.
+// The element as HTML, for a page that shows it before its script runs.
+std::string htmlOf(const Json& node);
+// "0.400": a number for a style property.
 std::string styleNumber(double value);
 
 } // namespace web::widgets
