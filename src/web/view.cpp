@@ -76,10 +76,8 @@ View::Structure View::structure() const
 
 std::string View::clockJson() const
 {
-    const widgets::LiveControls controls(m_face.stage().main());
-    const widgets::ViewContext context { m_face, controls, m_face.screen() };
-    const auto package = context.screen.package;
-    return package ? widgets::clock(context, *package).dump() : std::string("null");
+    const auto package = m_face.screen().package;
+    return package ? widgets::clock(m_face, *package).dump() : std::string("null");
 }
 
 std::optional<View::Drawing> View::update()

@@ -89,10 +89,12 @@
     },
     wakeAfter(delayMs) {
       clearTimeout(wakeTimer);
+      // A timeout may fire a fraction of a millisecond before its deadline on the clock the
+      // platform reads; a wake-up that early finds nothing due and costs a second one.
       wakeTimer = setTimeout(() => {
         wakeTimer = 0;
         call('latihanWake');
-      }, delayMs);
+      }, Math.ceil(delayMs) + 1);
     },
     cancelWake() {
       clearTimeout(wakeTimer);

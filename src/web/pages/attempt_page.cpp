@@ -79,7 +79,7 @@ Json attemptPage(const ViewContext& context)
         return nullptr;
     const model::PackageId package = *context.screen.package;
     PageFrame frame;
-    appendIf(frame.barEnd, clock(context, package));
+    appendIf(frame.barEnd, clock(context.face, package));
     appendIf(
         frame.barEnd, button(context.controls.findOnMain(RoleKind::StopButton), "Berhenti", "bar"));
     if (context.screen.kind == model::ScreenKind::Question)

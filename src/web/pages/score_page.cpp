@@ -31,7 +31,7 @@ namespace {
                 + std::to_string(app::Face::facts(package).questionCount) + " soal pilihan ganda"));
         Json time = element("p", { { "class", "time-row" } });
         time.push_back(textElement("span", "muted", "Sisa waktu"));
-        appendIf(time, clock(context, package));
+        appendIf(time, clock(context.face, package));
         card.push_back(std::move(time));
         return card;
     }

@@ -23,16 +23,17 @@ namespace {
 
 } // namespace
 
-Json clock(const ViewContext& context, model::PackageId package)
+Json clock(const app::Face& face, model::PackageId package)
 {
-    const LiveControl* label = context.controls.find(model::RoleKind::ClockLabel);
-    if (!label || !label->shown)
+    // The label stands on the main sequence, so shown means visible.
+    const stage::Control* label = face.mainControl(model::RoleKind::ClockLabel);
+    if (!label || !label->isVisible())
         return nullptr;
     Json made = element("span",
-        { { "class", warningClass(context.face.clockWarning(package)) }, { "role", "timer" },
+        { { "class", warningClass(face.clockWarning(package)) }, { "role", "timer" },
             { "data-part", "clock" },
-            { "aria-label", wording::timeInWords(context.face.secondsLeft(package)) } });
-    made.push_back(label->control->text());
+            { "aria-label", wording::timeInWords(face.secondsLeft(package)) } });
+    made.push_back(label->text());
     return made;
 }
 
