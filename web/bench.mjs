@@ -1,7 +1,9 @@
 // Measures the web app side by side with the reference quiz page in one headless Chromium:
 // transfer size (compressed), navigation to the first screen painted, JS heap plus wasm memory,
 // and main-thread CPU over a rest on a question with the clock running. A benchmark, not a test.
+// Loads alternate between the two pages, and so do the rests; each figure is the median.
 // Run as: node web/bench.mjs [seconds of rest, default 60] [loads per page, default 5]
+//   [rests per page, default 3]; LATIHAN_SITE names another copy of the built site.
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -10,10 +12,11 @@ import { startServer } from './serve.mjs';
 import { launchChromium } from './chromium.mjs';
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
-const site = join(repo, 'build-web', 'site');
+const site = process.env.LATIHAN_SITE || join(repo, 'build-web', 'site');
 const peer = join(repo, '..', 'shared', 'peer');
 const restSeconds = Number(process.argv[2] || 60);
 const loads = Number(process.argv[3] || 5);
+const rests = Number(process.argv[4] || 3);
 
 // Time of the second animation frame after the first screen is in the document, as the
 // reference page reports it: performance.now(), so from the start of navigation.
@@ -59,8 +62,7 @@ async function oneLoad(browser, url, subject) {
   await page.goto(url + subject.path, { waitUntil: 'load' });
   await page.waitForFunction(() => window.__firstScreen !== undefined, { timeout: 10000 });
   const firstScreen = await page.evaluate(() => window.__firstScreen);
-  const fcp = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN);
-  return { page, context, client, bytes, firstScreen, fcp };
+  return { page, context, client, bytes, firstScreen };
 }
 
 async function toQuestion(page) {
@@ -100,40 +102,55 @@ const browser = await launchChromium();
 const servers = [];
 const results = [];
 try {
+  const urls = [];
   for (const subject of subjects) {
     const { server, url } = await startServer(subject.root);
     servers.push(server);
-    const samples = [];
-    for (let i = 0; i < loads; ++i) {
-      const load = await oneLoad(browser, url, subject);
-      samples.push(load);
-      if (i < loads - 1) await load.context.close();
+    urls.push(url);
+  }
+  const samples = subjects.map(() => ({ loads: [], memory: [], cpu: [] }));
+  for (let i = 0; i < loads; ++i) {
+    for (const [index, subject] of subjects.entries()) {
+      const load = await oneLoad(browser, urls[index], subject);
+      samples[index].loads.push(load);
+      await load.context.close();
     }
-    const last = samples[samples.length - 1];
-    if (subject.reachQuestion) await toQuestion(last.page);
-    await last.client.send('Performance.enable');
-    await new Promise((done) => setTimeout(done, 2000));
-    const mem = await memory(last.page, last.client);
-    const cpu = await cpuAtRest(last.page, last.client);
-    await last.context.close();
+  }
+  for (let i = 0; i < rests; ++i) {
+    for (const [index, subject] of subjects.entries()) {
+      const load = await oneLoad(browser, urls[index], subject);
+      if (subject.reachQuestion) await toQuestion(load.page);
+      await load.client.send('Performance.enable');
+      await new Promise((done) => setTimeout(done, 2000));
+      samples[index].memory.push(await memory(load.page, load.client));
+      samples[index].cpu.push(await cpuAtRest(load.page, load.client));
+      await load.context.close();
+    }
+  }
+  for (const [index, subject] of subjects.entries()) {
+    const { loads: loaded, memory: memories, cpu } = samples[index];
+    const of = (list, pick) => median(list.map(pick));
     results.push({
       subject: subject.name,
-      transferKB: +(median(samples.map((s) => s.bytes)) / 1024).toFixed(1),
-      firstScreenMs: +median(samples.map((s) => s.firstScreen)).toFixed(1),
-      firstContentfulPaintMs: +median(samples.map((s) => s.fcp)).toFixed(1),
-      jsHeapKB: +(mem.jsHeap / 1024).toFixed(0),
-      wasmKB: +(mem.wasm / 1024).toFixed(0),
-      memoryKB: +((mem.jsHeap + mem.wasm) / 1024).toFixed(0),
-      cpuTaskMs: +cpu.taskMs.toFixed(1),
-      cpuScriptMs: +cpu.scriptMs.toFixed(1),
-      cpuLayoutStyleMs: +(cpu.layoutMs + cpu.styleMs).toFixed(1),
-      clock: cpu.clock,
+      transferKB: +(of(loaded, (s) => s.bytes) / 1024).toFixed(1),
+      firstScreenMs: +of(loaded, (s) => s.firstScreen).toFixed(1),
+      jsHeapKB: +(of(memories, (m) => m.jsHeap) / 1024).toFixed(0),
+      wasmKB: +(of(memories, (m) => m.wasm) / 1024).toFixed(0),
+      memoryKB: +(of(memories, (m) => m.jsHeap + m.wasm) / 1024).toFixed(0),
+      cpuTaskMs: +of(cpu, (c) => c.taskMs).toFixed(1),
+      cpuScriptMs: +of(cpu, (c) => c.scriptMs).toFixed(1),
+      cpuLayoutStyleMs: +of(cpu, (c) => c.layoutMs + c.styleMs).toFixed(1),
+      clock: cpu[cpu.length - 1].clock,
     });
   }
 } finally {
   await browser.close();
   for (const server of servers) server.close();
 }
-console.log(`loads per page: ${loads}, rest: ${restSeconds} s, viewport 360x640, medians of the loads`);
+console.log(`viewport 360x640; medians of ${loads} loads and of ${rests} rests of ${restSeconds} s per page`);
 console.table(results);
+const [app, reference] = results;
+const ratio = (key) => (app[key] / reference[key]).toFixed(2);
+console.log(`web app / reference: first screen ${ratio('firstScreenMs')}, memory ${ratio('memoryKB')}, `
+  + `CPU task ${ratio('cpuTaskMs')}, CPU script ${ratio('cpuScriptMs')}`);
 console.log(`whole site gzip -9 (what the service worker caches): ${(siteFilesGzip(site) / 1024).toFixed(1)} KB in ${relative(repo, site)}`);

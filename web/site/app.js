@@ -79,7 +79,11 @@
       started = true;
       if (root.firstChild && !root.firstChild.vattributes) root.textContent = '';
       patchChildren(root, [JSON.parse(scene)]);
-      if (toFocus && toFocus.isConnected) toFocus.focus({ preventScroll: true });
+      // A prompt that opens below the fold (the retry's) is brought into view with its focus.
+      if (toFocus && toFocus.isConnected) {
+        toFocus.focus({ preventScroll: true });
+        toFocus.scrollIntoView({ block: 'nearest' });
+      }
       toFocus = null;
     },
     // Only the clock moved: its element alone is patched.
