@@ -51,7 +51,7 @@ Fault threeDots(std::string_view html)
     return std::nullopt;
 }
 
-// An incomplete stem ends with "…." and a question with "?"; an essay may also bid "…!".
+// An incomplete stem ends with "…." and a question with "?"; an essay question may end with "!".
 Fault stemEnding(std::string_view html, bool essay)
 {
     const std::string plain = trimmed(plainText(html));
