@@ -212,7 +212,9 @@ TEST(BankStyleTest, eachRuleTellsAFaultFromItsHouseForm)
         { "comma", serialComma, "<p>Q di antara 33,3% dan 60%.</p>", false },
         { "comma", serialComma,
             "<p>Ia tinggal di Depok dan bekerja di Jakarta, pagi dan malam.</p>", false },
-        { "comma", serialComma, "<p>Kelahiran rendah (1), pendidikan tinggi dan merata (4).</p>",
+        { "comma", serialComma,
+            "<p>Kelahiran rendah (1), pendidikan tinggi dan merata (4), serta industri maju "
+            "(6).</p>",
             false },
         { "comma", serialComma, "<p>Unsur (drainase, kolam retensi atau biopori) dipakai.</p>",
             true },
