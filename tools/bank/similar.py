@@ -3,9 +3,10 @@
 
 Usage: tools/bank/similar.py [--threshold T] [--content DIR]
 
-A pair's score mixes the word-bigram overlap of stem plus options (the item's shape),
-the overlap of content words, the numbers both items quote, and whether both keys say
-the same thing. One line per pair at or above the threshold, highest first.
+A pair's score mixes the tf-idf cosine of the items' words (stem, options and solution),
+the word-bigram overlap of stem plus options (the item's wording), the numbers both items
+quote, and the overlap of their keys. One line per pair at or above the threshold,
+highest first, or "no pairs". tools/bank/README.md explains the measure and its tuning.
 """
 
 import argparse
@@ -21,14 +22,14 @@ STOP_WORDS = set("""
 ada adalah agar akan akibat aku alasan anda antara apa apabila atas atau bagaimana bagi
 bahwa baik banyak beberapa begitu belum benar berada berapa berdasarkan berikut
 berikutnya bersama besar bila bisa boleh bukan cara dalam dan dapat dari daripada demikian
-dengan di dia diri ditunjukkan ditunjukkan dua harus hal hanya hingga ia ialah ini itu jadi
+dengan di dia diri ditunjukkan dua harus hal hanya hingga ia ialah ini itu jadi
 jawaban jika juga kalau kami karena ke kecuali kemudian kepada ketika kita lagi lain lalu
 lebih maka masih melalui memiliki menjadi menunjukkan menurut merupakan mereka misalnya
 nomor oleh pada paling para pernyataan perhatikan pula saat saja salah sama sampai sangat
 satu seandainya sebagai sebagian sebuah secara sedang sehingga sejak sekitar selain
 semua seperti serta setiap si sini suatu sudah supaya tabel tanpa tentang tepat terdapat
 tersebut tertentu tetapi tiga tidak umumnya untuk wilayah yaitu yakni yang gambar data
-ditunjukkan nomor pilihan jawaban soal berikut. informasi kondisi contoh faktor
+pilihan soal informasi kondisi contoh faktor
 """.split())
 
 STATEMENT_MARK = re.compile(r"\(\d+\)")
@@ -50,7 +51,6 @@ class Item:
         # The solution names the concept even where the stem only describes it.
         self.terms = collections.Counter(tokens + words(solution))
         self.vector = {}
-        self.unigrams = set(tokens)
         self.bigrams = set(zip(tokens, tokens[1:]))
         # Numbers below 10 are mostly list positions and counts; the telling ones are larger.
         self.numbers = {t for t in tokens if NUMBER.match(t) and t not in {str(n) for n in range(10)}}
