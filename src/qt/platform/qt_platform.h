@@ -1,0 +1,72 @@
+#pragma once
+
+#include "stage/platform.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace qt::platform {
+
+// A repeating timer on a QTimer: it ticks every interval until it has ticked its repeat count,
+// then completes in the same slot call. It does not know what its ticks mean.
+class QtRepeatingTimer final : public QObject, public stage::RepeatingTimer {
+    Q_OBJECT
+
+public:
+    QtRepeatingTimer(
+        std::chrono::milliseconds interval, int repeatCount, std::function<void()> delivered);
+
+    void start() override;
+    void stop() override;
+    bool isRunning() const override { return m_timer.isActive(); }
+
+    const QTimer& timer() const { return m_timer; }
+    // One repeat, as the QTimer's timeout delivers it.
+    void fire();
+
+private:
+    QTimer m_timer;
+    int m_repeatCount;
+    int m_ticks = 0;
+    bool m_started = false;
+    bool m_stopped = false;
+    std::function<void()> m_delivered;
+};
+
+// The platform of the window app: Qt timers, the display tick, leaving and the debug line.
+// It delivers time to the app and tells the view after each delivery; it draws nothing.
+class QtPlatform final : public QObject, public stage::Platform {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kDisplayTickPeriod { 40 };
+
+    // `quit` ends the app; by default it quits the QApplication.
+    explicit QtPlatform(std::function<void()> quit = {});
+
+    std::unique_ptr<stage::RepeatingTimer> createTimer(
+        std::chrono::milliseconds interval, int repeatCount) override;
+    void setDisplayTickActive(bool active) override;
+    void leave() override;
+    void writeDebugLine(std::string_view line) override;
+
+    // Called on each display tick; the window points it at the stage.
+    std::function<void()> onDisplayTick;
+    // Called after every tick, completion or display tick delivered, so the view can refresh.
+    std::function<void()> onDelivered;
+
+    bool isDisplayTickActive() const { return m_displayTick.isActive(); }
+    const QTimer& displayTickTimer() const { return m_displayTick; }
+    // One display tick, as the timer delivers it.
+    void tickDisplay();
+
+private:
+    void delivered();
+
+    QTimer m_displayTick;
+    std::function<void()> m_quit;
+};
+
+} // namespace qt::platform
