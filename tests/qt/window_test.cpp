@@ -196,6 +196,34 @@ private slots:
         QVERIFY(harness.widget("timer_txt")->isVisible());
     }
 
+    void scoreScreenNamesTheTopicThatLostTheMost()
+    {
+        const auto& info = package(1);
+        WindowHarness harness;
+        startPackage(harness, info);
+        // Every key but those of the Hidrosfer questions.
+        const auto& questions = harness.app.packages().items(model::PackageId::Geo2).questions;
+        int hidrosfer = 0;
+        for (int number = 1; number <= info.questionCount; ++number) {
+            const auto& question = questions[std::size_t(number - 1)];
+            const bool wrong = question.topic == content::Topic::Hidrosfer;
+            hidrosfer += wrong;
+            harness.tap("tombol" + std::to_string(number)
+                + char('a' + (wrong ? (question.key + 1) % 5 : question.key)));
+        }
+        QVERIFY(harness.click("lihatskorebutton"));
+        QVERIFY(hidrosfer > 0);
+        QVERIFY(showsText(harness.window,
+            u"Perlu dipelajari lagi: Hidrosfer (0 dari %1 benar)"_s.arg(hidrosfer)));
+
+        WindowHarness allRight;
+        startPackage(allRight, info);
+        answerAgainstKeys(allRight, 1, info.questionCount, info.questionCount);
+        QVERIFY(allRight.click("lihatskorebutton"));
+        QVERIFY(showsText(allRight.window, u"Benar 50 dari 50"_s));
+        QVERIFY(!showsText(allRight.window, u"Perlu dipelajari lagi"_s));
+    }
+
     void retryPromptStartsAgainWithABlankSheet()
     {
         const auto& info = package(0);
