@@ -1,5 +1,6 @@
 #include "qt/corner_menu_view.h"
 
+#include "app/version.h"
 #include "menu/corner_menu.h"
 #include "qt/buttons.h"
 #include "qt/content_view.h"
@@ -59,6 +60,9 @@ CornerMenuView::CornerMenuView(const ViewContext& context, int packageContext)
     , m_items(new QVBoxLayout)
     , m_inner(new QVBoxLayout)
     , m_actions(new QHBoxLayout)
+    , m_version(makeTextLabel(u"Versi %1"_s.arg(QString::fromUtf8(
+                                  app::kVersion.data(), qsizetype(app::kVersion.size()))),
+          "muted"))
 {
     setAccessibleName(u"Menu"_s);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -78,6 +82,11 @@ CornerMenuView::CornerMenuView(const ViewContext& context, int packageContext)
     panelLayout->addLayout(m_inner);
     m_actions->setSpacing(8);
     panelLayout->addLayout(m_actions);
+    QFont small = m_version->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    m_version->setFont(small);
+    m_version->setAccessibleName(m_version->text());
+    panelLayout->addWidget(m_version, 0, Qt::AlignRight);
     m_panel->hide();
     m_frontLayout->addWidget(m_panel);
 }
@@ -130,6 +139,7 @@ void CornerMenuView::showPosition(int position)
         setTextIfChanged(*m_message, message);
         setShownIfChanged(*m_title, !title.isEmpty());
         setShownIfChanged(*m_message, !message.isEmpty());
+        setShownIfChanged(*m_version, position == menu::kOpen);
     }
     if ((firstTime || wasExpanded != isExpanded()) && onExpandedChanged)
         onExpandedChanged(isExpanded());

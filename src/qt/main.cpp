@@ -1,5 +1,7 @@
 #include "app/app.h"
+#include "qt/app_identity.h"
 #include "qt/qt_platform.h"
+#include "qt/startup_error.h"
 #include "qt/theme.h"
 #include "qt/window.h"
 
@@ -10,21 +12,18 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Latihan Geografi"));
+    window::applyAppIdentity();
 
     // Without a font for these letters every screen would be empty boxes; say so instead.
-    if (!window::theme::fontShowsText(window::theme::baseFont(), window::theme::fontSample())) {
-        std::cerr << "latihan-geografi: no installed font can show the app's texts; install "
-                     "a font such as fonts-dejavu-core or fonts-noto-core\n";
-        return 1;
-    }
+    const QFont font = window::theme::baseFont();
+    if (!window::theme::fontShowsText(font, window::theme::fontSample()))
+        return window::reportStartupError(window::fontErrorText(font.families()), std::cerr);
 
     content::Bank bank;
     try {
         bank = app::loadEmbeddedBank();
     } catch (const content::BankError& error) {
-        std::cerr << "latihan-geografi: the question bank is broken: " << error.what() << '\n';
-        return 1;
+        return window::reportStartupError(window::bankErrorText(error.what()), std::cerr);
     }
 
     window::QtPlatform platform;
