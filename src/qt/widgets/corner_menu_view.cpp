@@ -1,5 +1,6 @@
 #include "qt/widgets/corner_menu_view.h"
 
+#include "app/version.h"
 #include "qt/widgets/buttons.h"
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/prompt_view.h"
@@ -40,6 +41,9 @@ CornerMenuView::CornerMenuView(
     , m_items(new QVBoxLayout)
     , m_inner(new QVBoxLayout)
     , m_actions(new QHBoxLayout)
+    , m_version(makeTextLabel(u"Versi %1"_s.arg(QString::fromUtf8(
+                                  app::kVersion.data(), qsizetype(app::kVersion.size()))),
+          "muted"))
 {
     setAccessibleName(u"Menu"_s);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +63,11 @@ CornerMenuView::CornerMenuView(
     panelLayout->addLayout(m_inner);
     m_actions->setSpacing(8);
     panelLayout->addLayout(m_actions);
+    QFont small = m_version->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    m_version->setFont(small);
+    m_version->setAccessibleName(m_version->text());
+    panelLayout->addWidget(m_version, 0, Qt::AlignRight);
     m_panel->hide();
     m_frontLayout->addWidget(m_panel);
 }
@@ -93,6 +102,7 @@ void CornerMenuView::showScene(const model::MenuScene& scene)
         setTextIfChanged(*m_message, message);
         setShownIfChanged(*m_title, !title.isEmpty());
         setShownIfChanged(*m_message, !message.isEmpty());
+        setShownIfChanged(*m_version, scene.panel == MenuPanel::Items);
     }
     if ((firstTime || wasExpanded != isExpanded()) && onExpandedChanged)
         onExpandedChanged(isExpanded());
