@@ -125,21 +125,22 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
         return backdrop;
     }
     case RoleKind::MenuExit:
-    case RoleKind::MenuClose: {
-        const bool leave = role.kind == RoleKind::MenuExit;
-        const QString text = leave ? u"Keluar"_s : u"Tutup"_s;
-        auto* button
-            = makeButton<WrappingButton>(m_context, path, text, text, leave ? "quiet" : "");
-        insertRanked(*m_actions, button, leave ? 0 : 1, 1);
-        return button;
-    }
+    case RoleKind::MenuClose:
     case RoleKind::MenuConfirmYes:
     case RoleKind::MenuConfirmNo: {
-        const bool yes = role.kind == RoleKind::MenuConfirmYes;
-        const QString text = yes ? u"Ya, pindah"_s : u"Tidak"_s;
+        // The leading action (leave, switch) stands first in the row, its alternative second.
+        struct Action {
+            QString text;
+            const char* style;
+            int rank;
+        };
+        const Action action = role.kind == RoleKind::MenuExit ? Action { u"Keluar"_s, "quiet", 0 }
+            : role.kind == RoleKind::MenuClose                ? Action { u"Tutup"_s, "", 1 }
+            : role.kind == RoleKind::MenuConfirmYes ? Action { u"Ya, pindah"_s, "accent", 0 }
+                                                    : Action { u"Tidak"_s, "quiet", 1 };
         auto* button
-            = makeButton<WrappingButton>(m_context, path, text, text, yes ? "accent" : "quiet");
-        insertRanked(*m_actions, button, yes ? 0 : 1, 1);
+            = makeButton<WrappingButton>(m_context, path, action.text, action.text, action.style);
+        insertRanked(*m_actions, button, action.rank, 1);
         return button;
     }
     case RoleKind::MenuExitPanel: {
