@@ -313,6 +313,49 @@ private slots:
         QVERIFY(showsText(*essayPane, u"Soal uraian 42"_s));
     }
 
+    // Every control the logic shows on a tour of a package, its dialogs, its answer key and
+    // the corner menu's panels, has a view drawing it.
+    void everyShownControlHasAView_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < 4; ++index)
+            QTest::newRow(kCatalogue[std::size_t(index)].choiceButton.data()) << index;
+    }
+    void everyShownControlHasAView()
+    {
+        QFETCH(int, index);
+        const auto& info = package(index);
+        WindowHarness harness;
+        const auto step = [&harness](std::string_view path) {
+            harness.tap(path);
+            harness.settle();
+        };
+        harness.settle();
+        step("menu/button");
+        step("menu/exit");
+        step("menu/exitt");
+        startPackage(harness, info);
+        step("stopdulu");
+        step("button1");
+        harness.answer(info.questionCount, 'a');
+        for (int essay = 0; essay < info.essayCount; ++essay)
+            step("tombollanjut");
+        QCOMPARE(harness.screen(), info.finishScreen());
+        step("lihatskorebutton");
+        step("kunci");
+        const std::string pager(info.pager);
+        for (int page = 1; page < info.questionCount + info.essayCount; ++page)
+            step(pager + "/selanjutnya");
+        QCOMPARE(harness.screen(), info.answerKeyScreen());
+        step("menu/button");
+        step(index == 0 ? "menu/un2" : "menu/un1");
+        step("menu/button1");
+        std::string unshown;
+        for (const std::string& path : harness.window.unshownControls())
+            unshown += path + ' ';
+        QVERIFY2(unshown.empty(), unshown.c_str());
+    }
+
     void timeUpShowsTheNoticeWhoseButtonLeadsToTheScore()
     {
         const auto& info = package(2);
