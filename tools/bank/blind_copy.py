@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write each package as Markdown without keys, solutions or model answers, for a blind check.
 
     python3 tools/bank/blind_copy.py [DIRECTORY]     # default /work/blind
