@@ -5,14 +5,16 @@
     python3 tools/bank/blind_copy.py [DIRECTORY]     # default /work/blind
 
 One file per package, DIRECTORY/<package>.md: every question with its number, stem,
-options A to E and picture path, then every essay question.
+options A to E and picture path, then every essay question. The pictures are copied to
+DIRECTORY/pictures, where the copies' paths point.
 """
 
+import shutil
 import sys
 from html.parser import HTMLParser
 from pathlib import Path
 
-from common import PACKAGES, load
+from common import CONTENT, PACKAGES, load
 
 SUB = str.maketrans("0123456789+-", "₀₁₂₃₄₅₆₇₈₉₊₋")
 SUP = str.maketrans("0123456789+-", "⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻")
@@ -119,7 +121,7 @@ def package_copy(name, bank):
     for question in bank.get("questions", []):
         out += [f"## {question['number']}", "", markdown(question["text"]), ""]
         if "picture" in question:
-            out += [f"Gambar: `content/{question['picture']}`", ""]
+            out += [f"Gambar: `{question['picture']}`", ""]
         for letter, option in zip("ABCDE", question["options"]):
             out.append(f"{letter}. {markdown(option)}")
         out.append("")
@@ -139,6 +141,10 @@ def main():
         if bank is None:
             return 2
         (target / f"{name}.md").write_text(package_copy(name, bank), encoding="utf-8")
+        for question in bank.get("questions", []):
+            if "picture" in question:
+                (target / question["picture"]).parent.mkdir(parents=True, exist_ok=True)
+                shutil.copyfile(CONTENT / question["picture"], target / question["picture"])
         print(f"{target / (name + '.md')}")
     return 0
 
