@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps configure bench format web serve-web
+.PHONY: run test build deps configure bench format deb web serve-web
 
 deps:
 	@scripts/install-deps
@@ -28,6 +28,10 @@ web: deps
 
 serve-web: web
 	node web/serve.mjs build-web/site 8080
+
+# The Debian package, in build/: install it with `apt install ./build/latihan-geografi_*.deb`.
+deb: build
+	cd build && cpack --config CPackConfig.cmake
 
 bench: build
 	build/bin/latihan-geografi-bench
