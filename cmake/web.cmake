@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Settings of the WebAssembly build with Debian's emscripten.
 
 # nlohmann-json is header-only: take Debian's headers without the host's /usr/include, whose C

@@ -1,9 +1,11 @@
-# Lays out the static site: the page with the app's first screen drawn in, its script and
-# stylesheet, the wasm and its glue, the pictures, the icons, and a service worker that lists
+# SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Lays out the static site: the page with its stylesheet and the app's first screen drawn in
+# (so the first paint waits for nothing else), its script, the wasm and its glue, the pictures, the icons, and a service worker that lists
 # every file under a version made from their bytes.
 # Run as: cmake -DSOURCE=web/site -DBIN=<dir of latihan.js> -DPICTURES=content/pictures
-#   -DICONS=<dir of the PNG icons> -DNODE=node -DFIRST_SCREEN=<first-screen driver .js>
-#   -DSITE=<out> -P assemble.cmake
+#   -DICONS=<dir of the PNG icons> -DAPP_ICON=packaging/icon.svg -DNODE=node
+#   -DFIRST_SCREEN=<first-screen driver .js> -DSITE=<out> -P assemble.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/pictures)
 execute_process(COMMAND ${NODE} ${FIRST_SCREEN} OUTPUT_VARIABLE FIRST_SCREEN_HTML
@@ -11,13 +13,15 @@ execute_process(COMMAND ${NODE} ${FIRST_SCREEN} OUTPUT_VARIABLE FIRST_SCREEN_HTM
 if(NOT drawn EQUAL 0)
   message(FATAL_ERROR "drawing the first screen failed: ${drawn}")
 endif()
+file(READ ${SOURCE}/style.css STYLE)
 configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
-file(COPY ${SOURCE}/style.css ${SOURCE}/app.js ${SOURCE}/icon.svg
+file(COPY ${SOURCE}/app.js
   ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
 file(GLOB pictures ${PICTURES}/*.svg)
 file(COPY ${pictures} DESTINATION ${SITE}/pictures)
 file(GLOB icons ${ICONS}/*.png)
 file(COPY ${icons} DESTINATION ${SITE})
+file(COPY_FILE ${APP_ICON} ${SITE}/icon.svg)
 
 file(GLOB_RECURSE site_files RELATIVE ${SITE} ${SITE}/*)
 list(SORT site_files)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the web app side by side with the reference quiz page in one headless Chromium:
 // transfer size (compressed), navigation to the first screen painted, JS heap plus wasm memory,
 // and main-thread CPU over a rest on a question with the clock running. A benchmark, not a test.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Debian's chromium headless for the tests and the benchmark, with a fresh profile that
 // is removed on close. Nothing is downloaded: the browser is the one on PATH.
 import puppeteer from 'puppeteer-core';

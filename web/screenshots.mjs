@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the web app's screens at a phone's, a laptop's and a desktop's size, for a
 // look by eye: the title, a question, the stop dialog, the score, the answer key, the menu,
 // an essay and a start panel. Writes PNGs to build-web/screenshots/.

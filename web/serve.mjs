@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small static file server for the built site, on 127.0.0.1 only: `make serve-web` uses it,
 // and so do the browser tests and the benchmark. It compresses with gzip when the browser
 // asks, as a school's web server would.

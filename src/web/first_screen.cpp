@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the app's first screen as HTML, for the site's page to show before the app has
 // loaded. Run at build time under node; the screen is the one the app draws at start-up.
 #include "app/app.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web app: the app on the browser platform, redrawn into the page after every event.
 #include "app/app.h"
 #include "web/platform/web_platform.h"

@@ -1,4 +1,6 @@
 'use strict';
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web app: it draws the scenes the app sends, delivers taps, keys and
 // the back gesture, and keeps the one wake-up timer the platform asks for. It decides nothing
 // about what the app shows.

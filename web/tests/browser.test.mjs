@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web app in headless Chromium, served from 127.0.0.1: an attempt played by taps on the
 // controls' accessible names, the dialogs, the answer key, the retry, the corner menu, the back
 // gesture, leaving, and a reload with the network off.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { readdirSync, readFileSync } from 'node:fs';
+import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startServer } from '../serve.mjs';
 import { launchChromium } from '../chromium.mjs';
@@ -208,7 +210,10 @@ test('after the first visit the site opens and plays with the network off', asyn
     const cache = await caches.open(names[0]);
     return (await cache.keys()).map((request) => new URL(request.url).pathname);
   });
-  for (const file of ['/', '/index.html', '/latihan.wasm', '/latihan.js', '/style.css', '/manifest.webmanifest', '/pictures/geo-05-skala.svg'])
+  const siteFiles = readdirSync(site, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => '/' + relative(site, join(entry.parentPath ?? entry.path, entry.name)));
+  for (const file of ['/', ...siteFiles.filter((file) => file !== '/sw.js')])
     assert.ok(cached.includes(file), `${file} is cached`);
 
   await page.setOfflineMode(true);

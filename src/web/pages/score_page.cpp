@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/pages/pages.h"
 
+#include "content/topics.h"
 #include "web/widgets/clock.h"
 #include "web/widgets/dialogs.h"
 #include "web/widgets/page_frame.h"
@@ -29,6 +32,15 @@ namespace {
         card.push_back(textElement("p", "center",
             "Benar " + std::to_string(context.face.sheet(package).correct) + " dari "
                 + std::to_string(app::Face::facts(package).questionCount) + " soal pilihan ganda"));
+        std::string weakest;
+        for (const app::TopicTally& tally : context.face.weakestTopics(package)) {
+            weakest += weakest.empty() ? "Perlu dipelajari lagi: " : "; ";
+            weakest += std::string(content::topicInfo(tally.topic).displayName) + " ("
+                + std::to_string(tally.correct) + " dari " + std::to_string(tally.total)
+                + " benar)";
+        }
+        if (!weakest.empty())
+            card.push_back(textElement("p", "muted center", weakest));
         Json time = element("p", { { "class", "time-row" } });
         time.push_back(textElement("span", "muted", "Sisa waktu"));
         appendIf(time, clock(context.face, package));

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/widgets/corner_menu.h"
 
+#include "app/version.h"
 #include "web/widgets/dialogs.h"
 #include "web/widgets/wording.h"
 
@@ -114,8 +117,11 @@ namespace {
             }
             Json card = promptCard("menu-panel", title, message, std::move(actions));
             card[1]["role"] = "dialog";
-            if (!items.is_null())
+            if (!items.is_null()) {
                 card.insert(card.end() - 1, std::move(items));
+                card.push_back(
+                    textElement("p", "muted version", "Versi " + std::string(app::kVersion)));
+            }
             return card;
         }
 

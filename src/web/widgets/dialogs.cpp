@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/widgets/dialogs.h"
 
 namespace web::widgets {
