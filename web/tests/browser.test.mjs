@@ -201,7 +201,7 @@ test('leaving closes the app view and says so; nothing is stored but the cache',
   await page.close();
 });
 
-test('after the first visit the site opens and plays with the network off', async () => {
+test('the site is installable, and after the first visit it opens and plays with the network off', async () => {
   const { page, errors } = await openPhone();
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 5000 });
@@ -215,6 +215,11 @@ test('after the first visit the site opens and plays with the network off', asyn
     .map((entry) => '/' + relative(site, join(entry.parentPath ?? entry.path, entry.name)));
   for (const file of ['/', ...siteFiles.filter((file) => file !== '/sw.js')])
     assert.ok(cached.includes(file), `${file} is cached`);
+
+  // Chromium's own check that the site can be installed to the home screen.
+  const client = await page.createCDPSession();
+  assert.deepEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  assert.deepEqual((await client.send('Page.getAppManifest')).errors, []);
 
   await page.setOfflineMode(true);
   await page.reload();
