@@ -3,7 +3,6 @@
 #include "stage/platform.h"
 
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,7 +44,6 @@ private:
     std::chrono::milliseconds m_tickPeriod;
     bool m_tickActive = false;
     std::chrono::milliseconds m_nextTick { 0 };
-    std::uint64_t m_nextTimerSerial = 0;
     std::vector<Timer*> m_timers; // in creation order: equal due times fire in that order
 };
 
