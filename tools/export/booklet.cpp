@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -52,12 +53,21 @@ namespace {
     QString printable(std::string_view html)
     {
         QString text = qs(html);
-        text.replace(u"<table>"_s,
+        text.replace(
+            QRegularExpression(u"<table(?=[\\s>])"_s, QRegularExpression::CaseInsensitiveOption),
             u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" "
-            "style=\"border-collapse: collapse; border-color: #000000; margin-top: %2px; "
-            "margin-bottom: %2px;\">"_s.arg(cssPx(3))
-                .arg(cssPx(4)));
+            "style=\"border-collapse: collapse; border-color: #000000;\""_s.arg(cssPx(3)));
         return text;
+    }
+
+    // Whether an HTML piece's text ends in a colon, whatever closing tags follow it.
+    bool endsInColon(std::string_view html)
+    {
+        QString text = qs(html).trimmed();
+        static const QRegularExpression kClosingTags(
+            u"(\\s*</[a-z]+>)+$"_s, QRegularExpression::CaseInsensitiveOption);
+        text.remove(kClosingTags);
+        return text.endsWith(u':');
     }
 
     // One piece of a row: a text, a picture or a rule, at an offset from the row's top left.
@@ -69,41 +79,19 @@ namespace {
         double ruleWidth = 0; // a horizontal rule of this width, `size.width()` long
     };
 
-    // A run of parts side by side. A row of texts may break across pages between their lines,
-    // at one of `breaks`; any other row stays on one page.
+    // A run of parts side by side that stays on one page; a heading stays with what follows.
     struct Row {
         std::vector<Part> parts;
         double height = 0;
         double gapAfter = 0;
-        std::vector<double> breaks;
-
-        // The last break after `from` and at most `limit`; `from` when there is none.
-        double breakBefore(double from, double limit) const
-        {
-            double cut = from;
-            for (const double at : breaks) {
-                if (at > from && at <= limit)
-                    cut = at;
-            }
-            return cut;
-        }
+        bool keepWithNext = false;
     };
 
-    // How far a laid-out document reaches and where it may break: below each line that no
-    // other line, in a table's next cell, straddles.
-    struct Extent {
-        double height = 0;
-        std::vector<double> breaks;
-    };
-
-    Extent measure(const QTextDocument& document)
+    // How far a laid-out document reaches: to its last line or table, not to the margin under
+    // its last paragraph.
+    double measure(const QTextDocument& document)
     {
-        struct Span {
-            double top;
-            double bottom;
-        };
-        std::vector<Span> lines;
-        Extent extent;
+        double height = 0;
         const auto* layout = document.documentLayout();
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             // The empty paragraph a document keeps after a closing table takes no room.
@@ -113,21 +101,12 @@ namespace {
             const QTextLayout* text = block.layout();
             for (int i = 0; i < text->lineCount(); ++i) {
                 const QTextLine line = text->lineAt(i);
-                lines.push_back({ top + line.y(), top + line.y() + line.height() });
-                extent.height = std::max(extent.height, lines.back().bottom);
+                height = std::max(height, top + line.y() + line.height());
             }
         }
         for (QTextFrame* frame : document.rootFrame()->childFrames())
-            extent.height = std::max(extent.height, layout->frameBoundingRect(frame).bottom());
-        for (const Span& candidate : lines) {
-            const double at = candidate.bottom;
-            const bool straddled = std::any_of(lines.begin(), lines.end(),
-                [at](const Span& line) { return line.top < at - 0.5 && line.bottom > at + 0.5; });
-            if (!straddled)
-                extent.breaks.push_back(at);
-        }
-        std::sort(extent.breaks.begin(), extent.breaks.end());
-        return extent;
+            height = std::max(height, layout->frameBoundingRect(frame).bottom());
+        return height;
     }
 
     // Rows that go on one page together when they fit on one.
@@ -160,6 +139,8 @@ namespace {
             m_writer.setCreator(u"Latihan Geografi"_s);
             m_font.setFamilies({ u"DejaVu Serif"_s, u"Noto Serif"_s, u"Liberation Serif"_s });
             m_font.setPointSizeF(kBodyPt);
+            // No ligatures: "fi" must come out of the PDF as two letters a search can find.
+            m_font.setStyleStrategy(QFont::PreferNoShaping);
         }
 
         double width() const { return mm(kPageWidthMm - 2 * kSideMarginMm); }
@@ -184,20 +165,37 @@ namespace {
 
         // A row of one text at `indent`, with `label` in front of it at `labelIndent`.
         Row textRow(const QString& html, double indent = 0, const QString& label = {},
-            double labelIndent = 0, double pointSize = kBodyPt)
+            double labelIndent = 0)
         {
             Row row;
-            auto text = document(html, width() - indent, pointSize);
-            Extent extent = measure(*text);
-            row.height = extent.height;
-            row.breaks = std::move(extent.breaks);
+            auto text = document(html, width() - indent);
+            row.height = measure(*text);
             row.parts.push_back({ QPointF(indent, 0), std::move(text), {}, {} });
             if (!label.isEmpty()) {
-                auto mark = document(label, indent - labelIndent, pointSize);
-                row.height = std::max(row.height, measure(*mark).height);
+                auto mark = document(label, indent - labelIndent);
+                row.height = std::max(row.height, measure(*mark));
                 row.parts.push_back({ QPointF(labelIndent, 0), std::move(mark), {}, {} });
             }
             return row;
+        }
+
+        // A bank text as rows, one per paragraph, list or table, so that a long text breaks
+        // across pages between them; `label` goes in front of the first. A paragraph that
+        // introduces a table or list, or ends in a colon, stays with what follows it.
+        void addText(Block& block, std::string_view html, double indent, const QString& label = {},
+            double labelIndent = 0)
+        {
+            const auto pieces = topLevelBlocks(html);
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                Row row = textRow(
+                    printable(pieces[i]), indent, i == 0 ? label : QString(), labelIndent);
+                row.gapAfter = pt(3);
+                const QString next = i + 1 < pieces.size() ? qs(pieces[i + 1]) : QString();
+                row.keepWithNext = next.startsWith(u"<table"_s, Qt::CaseInsensitive)
+                    || next.startsWith(u"<ul"_s, Qt::CaseInsensitive)
+                    || next.startsWith(u"<ol"_s, Qt::CaseInsensitive) || endsInColon(pieces[i]);
+                block.rows.push_back(std::move(row));
+            }
         }
 
         Row pictureRow(std::string_view svg, double indent, const QString& what)
@@ -236,29 +234,37 @@ namespace {
         // Pages the blocks and draws every page; returns the page count.
         int finish()
         {
+            struct Placed {
+                const Row* row;
+                int page;
+                double y;
+            };
             const double top = mm(kTopMarginMm);
             const double bottom = mm(kPageHeightMm - kBottomMarginMm);
-            std::vector<Slice> placed;
+            std::vector<const Row*> rows;
+            for (const Block& block : m_blocks) {
+                for (const Row& row : block.rows)
+                    rows.push_back(&row);
+            }
+            std::vector<Placed> placed;
             int page = 0;
             double y = top;
+            std::size_t index = 0;
             for (const Block& block : m_blocks) {
                 if (y > top && y + block.height() > bottom && block.height() <= bottom - top)
                     ++page, y = top;
                 for (const Row& row : block.rows) {
-                    double from = 0;
-                    while (y + row.height - from > bottom) {
-                        const double cut = row.breakBefore(from, from + bottom - y);
-                        if (cut > from) {
-                            placed.push_back({ &row, page, y, from, cut });
-                            from = cut;
-                        } else if (y == top) {
-                            throw std::runtime_error(
-                                block.what.toStdString() + " is taller than a page");
-                        }
+                    ++index;
+                    if (row.height > bottom - top)
+                        throw std::runtime_error(
+                            block.what.toStdString() + " has a paragraph taller than a page");
+                    double needed = row.height;
+                    if (row.keepWithNext && index < rows.size())
+                        needed += row.gapAfter + rows[index]->height;
+                    if (y > top && y + needed > bottom)
                         ++page, y = top;
-                    }
-                    placed.push_back({ &row, page, y, from, row.height });
-                    y += row.height - from + row.gapAfter;
+                    placed.push_back({ &row, page, y });
+                    y += row.height + row.gapAfter;
                 }
                 y += block.spaceAfter;
             }
@@ -272,7 +278,7 @@ namespace {
                 if (p > 0)
                     m_writer.newPage();
                 for (; next < placed.size() && placed[next].page == p; ++next)
-                    draw(painter, placed[next]);
+                    draw(painter, *placed[next].row, QPointF(mm(kSideMarginMm), placed[next].y));
                 drawFooter(painter, p + 1, pages);
             }
             painter.end();
@@ -280,30 +286,14 @@ namespace {
         }
 
     private:
-        // The stretch `from` to `to` of a row, at `y` on its page.
-        struct Slice {
-            const Row* row;
-            int page;
-            double y;
-            double from;
-            double to;
-        };
-
-        static void draw(QPainter& painter, const Slice& slice)
+        static void draw(QPainter& painter, const Row& row, QPointF origin)
         {
-            const QPointF origin(mm(kSideMarginMm), slice.y - slice.from);
-            const bool whole = slice.from == 0 && slice.to == slice.row->height;
-            for (const Part& part : slice.row->parts) {
+            for (const Part& part : row.parts) {
                 const QPointF at = origin + part.at;
                 if (part.text) {
                     painter.save();
                     painter.translate(at);
-                    // Only the lines of the slice are drawn, so no line is written twice.
-                    const QRectF lines(
-                        0, slice.from - part.at.y(), part.text->textWidth(), slice.to - slice.from);
-                    if (!whole)
-                        painter.setClipRect(lines);
-                    part.text->drawContents(&painter, whole ? QRectF() : lines);
+                    part.text->drawContents(&painter);
                     painter.restore();
                 } else if (part.picture) {
                     part.picture->render(&painter, QRectF(at, part.size));
@@ -425,6 +415,7 @@ namespace {
         Block block;
         Row row = sheet.textRow(u"<p><b>%1</b></p><p><i>%2</i></p>"_s.arg(heading, instruction));
         row.gapAfter = mm(3);
+        row.keepWithNext = true;
         block.rows.push_back(std::move(row));
         sheet.add(std::move(block));
     }
@@ -434,29 +425,27 @@ namespace {
         return u"%1."_s.arg(n);
     }
 
+    QString letter(std::size_t option)
+    {
+        return QChar(u'A' + static_cast<char16_t>(option));
+    }
+
     void addQuestion(Sheet& sheet, const Paper& paper, const content::Question& question)
     {
         Block block;
         block.spaceAfter = mm(4);
+        block.what = u"soal %1"_s.arg(question.number);
         const auto svg = paper.picture(question);
         const SplitText split
             = svg ? splitAfterFirstParagraph(question.text) : SplitText { question.text, {} };
-        Row lead = sheet.textRow(printable(split.lead), kNumberColumn, number(question.number));
-        lead.gapAfter = mm(1.5);
-        block.rows.push_back(std::move(lead));
-        if (svg) {
-            block.rows.push_back(
-                sheet.pictureRow(*svg, kNumberColumn, u"question %1"_s.arg(question.number)));
-        }
-        if (!split.rest.empty()) {
-            Row rest = sheet.textRow(printable(split.rest), kNumberColumn);
-            rest.gapAfter = mm(1.5);
-            block.rows.push_back(std::move(rest));
-        }
+        sheet.addText(block, split.lead, kNumberColumn, number(question.number));
+        if (svg)
+            block.rows.push_back(sheet.pictureRow(*svg, kNumberColumn, block.what));
+        sheet.addText(block, split.rest, kNumberColumn);
+        block.rows.back().gapAfter = mm(1.5);
         for (std::size_t option = 0; option < question.options.size(); ++option) {
-            Row row
-                = sheet.textRow(printable(question.options[option]), kNumberColumn + kOptionColumn,
-                    QString(QChar(u'A' + static_cast<char16_t>(option))) + u'.', kNumberColumn);
+            Row row = sheet.textRow(printable(question.options[option]),
+                kNumberColumn + kOptionColumn, letter(option) + u'.', kNumberColumn);
             row.gapAfter = mm(0.8);
             block.rows.push_back(std::move(row));
         }
@@ -467,8 +456,8 @@ namespace {
     {
         Block block;
         block.spaceAfter = mm(5);
-        block.rows.push_back(
-            sheet.textRow(printable(essay.question), kNumberColumn, number(essay.number)));
+        block.what = u"soal %1"_s.arg(essay.number);
+        sheet.addText(block, essay.question, kNumberColumn, number(essay.number));
         sheet.add(std::move(block));
     }
 
@@ -534,11 +523,15 @@ namespace {
         for (const content::Question& question : questions) {
             Block block;
             block.spaceAfter = mm(3.5);
+            block.what = u"pembahasan %1"_s.arg(question.number);
             const auto key = static_cast<std::size_t>(question.key);
-            block.rows.push_back(sheet.textRow(
-                u"<p><b>Kunci: %1.</b> %2</p>%3"_s.arg(QChar(u'A' + static_cast<char16_t>(key)),
-                    printable(question.options[key]), printable(question.solution)),
-                kNumberColumn, number(question.number)));
+            Row keyRow = sheet.textRow(
+                u"<p><b>Kunci: %1.</b> %2</p>"_s.arg(letter(key), printable(question.options[key])),
+                kNumberColumn, number(question.number));
+            keyRow.gapAfter = pt(3);
+            keyRow.keepWithNext = true;
+            block.rows.push_back(std::move(keyRow));
+            sheet.addText(block, question.solution, kNumberColumn);
             sheet.add(std::move(block));
         }
         if (!paper.items->essays.empty()) {
@@ -547,9 +540,13 @@ namespace {
             for (const content::Essay& essay : paper.items->essays) {
                 Block block;
                 block.spaceAfter = mm(4);
-                block.rows.push_back(sheet.textRow(printable(essay.question)
-                        + u"<p><b>Jawaban:</b></p>"_s + printable(essayGuide(essay)),
-                    kNumberColumn, number(essay.number)));
+                block.what = u"jawaban %1"_s.arg(essay.number);
+                sheet.addText(block, essay.question, kNumberColumn, number(essay.number));
+                Row heading = sheet.textRow(u"<p><b>Jawaban:</b></p>"_s, kNumberColumn);
+                heading.gapAfter = pt(3);
+                heading.keepWithNext = true;
+                block.rows.push_back(std::move(heading));
+                sheet.addText(block, essayGuide(essay), kNumberColumn);
                 sheet.add(std::move(block));
             }
         }

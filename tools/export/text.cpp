@@ -1,5 +1,9 @@
 #include "tools/export/text.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 namespace exporter {
 
 std::string giftEscaped(std::string_view text)
@@ -54,8 +58,11 @@ std::string xmlEscaped(std::string_view text)
         case '\'':
             out += "&apos;";
             break;
+        case '\r': // a reader would turn a bare one into a line feed
+            out += "&#13;";
+            break;
         default:
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n')
                 out += c;
         }
     }
@@ -96,6 +103,68 @@ SplitText splitAfterFirstParagraph(std::string_view html)
     if (rest.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return { html, {} };
     return { html.substr(0, cut), rest };
+}
+
+namespace {
+
+    constexpr std::array<std::string_view, 4> kBlockTags { "p", "ul", "ol", "table" };
+
+    // The tag that opens (or with `closing`, closes) at `at`, if it is `name`.
+    bool tagAt(std::string_view html, std::size_t at, std::string_view name, bool closing)
+    {
+        std::size_t i = at;
+        if (i >= html.size() || html[i++] != '<')
+            return false;
+        if (closing && (i >= html.size() || html[i++] != '/'))
+            return false;
+        for (const char c : name) {
+            if (i >= html.size() || std::tolower(static_cast<unsigned char>(html[i++])) != c)
+                return false;
+        }
+        return i < html.size()
+            && (html[i] == '>' || std::isspace(static_cast<unsigned char>(html[i])));
+    }
+
+    // Just past the tag that closes the `name` opened at `at`, or the end of the text.
+    std::size_t endOf(std::string_view html, std::size_t at, std::string_view name)
+    {
+        int depth = 0;
+        for (std::size_t i = at; i < html.size(); ++i) {
+            if (tagAt(html, i, name, false)) {
+                ++depth;
+            } else if (tagAt(html, i, name, true) && --depth == 0) {
+                const auto close = html.find('>', i);
+                return close == std::string_view::npos ? html.size() : close + 1;
+            }
+        }
+        return html.size();
+    }
+
+} // namespace
+
+std::vector<std::string_view> topLevelBlocks(std::string_view html)
+{
+    std::vector<std::string_view> blocks;
+    std::size_t loose = 0;
+    const auto flushLoose = [&](std::size_t end) {
+        const auto text = html.substr(loose, end - loose);
+        if (text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+            blocks.push_back(text);
+    };
+    for (std::size_t i = 0; i < html.size();) {
+        const auto tag = std::find_if(kBlockTags.begin(), kBlockTags.end(),
+            [&](std::string_view name) { return tagAt(html, i, name, false); });
+        if (tag == kBlockTags.end()) {
+            ++i;
+            continue;
+        }
+        flushLoose(i);
+        const std::size_t end = endOf(html, i, *tag);
+        blocks.push_back(html.substr(i, end - i));
+        i = loose = end;
+    }
+    flushLoose(html.size());
+    return blocks;
 }
 
 } // namespace exporter

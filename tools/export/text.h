@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Escaping for the formats the export writes. Every bank text is a fragment of the bank's small
 // HTML; these functions keep it intact for the reader of each format.
@@ -26,5 +27,9 @@ struct SplitText {
     std::string_view rest;
 };
 SplitText splitAfterFirstParagraph(std::string_view html);
+
+// The top-level paragraphs, lists and tables of an HTML fragment, each whole, and the runs of
+// loose text between them: the pieces a printed page may break between.
+std::vector<std::string_view> topLevelBlocks(std::string_view html);
 
 } // namespace exporter
