@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs latihan-geografi-export and reads what it wrote with independent readers: gift-pegjs
 // for GIFT, xmllint for Moodle XML, poppler's tools for the PDF. The expectations come from the
 // bank's own JSON files, not from the tool.
@@ -53,14 +56,33 @@ function asGift(html) {
   return html.replace(/\r?\n/g, " ");
 }
 
+// Every item stands in the category of its topic below its package: one category per topic.
+function checkCategories(categories, bank, title) {
+  const items = [...bank.questions, ...bank.essays];
+  assert.equal(categories.length, items.length, "a category for every item");
+  const byTopic = new Map();
+  items.forEach((item, i) => {
+    const prefix = `$course$/Latihan Geografi/${title}/`;
+    assert.ok(categories[i].startsWith(prefix) && categories[i].length > prefix.length,
+      `item ${item.number} is in a topic of ${title}: ${categories[i]}`);
+    if (!byTopic.has(item.topic)) byTopic.set(item.topic, categories[i]);
+    assert.equal(categories[i], byTopic.get(item.topic), `item ${item.number}: ${item.topic}`);
+  });
+  const names = [...byTopic.values()];
+  assert.equal(new Set(names).size, names.length, "each topic its own category");
+}
+
 function checkGift(giftFile, bank, title, pictureFolder, contentDir) {
   const parsed = parse(fs.readFileSync(giftFile, "utf8"));
-  const categories = parsed.filter((q) => q.type === "Category");
   const items = parsed.filter((q) => q.type !== "Category");
-  assert.ok(categories.length >= 1, "a category");
-  for (const category of categories)
-    assert.ok(category.title.includes(`Latihan Geografi/${title}`), category.title);
   assert.equal(items.length, bank.questions.length + bank.essays.length, "one question per item");
+  let category = null;
+  const categories = [];
+  for (const question of parsed) {
+    if (question.type === "Category") category = question.title;
+    else categories.push(category);
+  }
+  checkCategories(categories, bank, title);
 
   bank.questions.forEach((question, i) => {
     const got = items[i];
@@ -114,8 +136,10 @@ function checkMoodleXml(xmlFile, bank, title, contentDir) {
     bank.questions.length, "one multichoice question per question");
   assert.equal(Number(xpath(xmlFile, "count(/quiz/question[@type='essay'])")),
     bank.essays.length, "one essay question per essay");
-  assert.ok(xpath(xmlFile, "string(/quiz/question[@type='category'][1]/category/text)")
-    .includes(`Latihan Geografi/${title}`), "the category");
+  const categories = [...Array(bank.questions.length + bank.essays.length).keys()].map((i) =>
+    xpath(xmlFile, `string(/quiz/question[@type!='category'][${i + 1}]`
+      + "/preceding-sibling::question[@type='category'][1]/category/text)"));
+  checkCategories(categories, bank, title);
 
   bank.questions.forEach((question, i) => {
     const where = `${title} question ${question.number}`;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the GIFT and Moodle XML of a one-package bank read from a JSON file: the texts the
 // escaping must survive, which the real bank need not hold.
 #include "content/loader.h"

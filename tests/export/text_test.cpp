@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/export/text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/export/booklet.h"
 
 #include "tools/export/text.h"
@@ -525,8 +528,9 @@ namespace {
             block.spaceAfter = mm(3.5);
             block.what = u"pembahasan %1"_s.arg(question.number);
             const auto key = static_cast<std::size_t>(question.key);
-            Row keyRow = sheet.textRow(
-                u"<p><b>Kunci: %1.</b> %2</p>"_s.arg(letter(key), printable(question.options[key])),
+            Row keyRow = sheet.textRow(u"<p><b>Kunci: %1.</b> %2 <i>(materi: %3)</i></p>"_s.arg(
+                                           letter(key), printable(question.options[key]),
+                                           qs(content::topicInfo(question.topic).displayName)),
                 kNumberColumn, number(question.number));
             keyRow.gapAfter = pt(3);
             keyRow.keepWithNext = true;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // latihan-geografi-export: the question bank compiled into the app, written for teachers as
 // Moodle GIFT, Moodle XML or a printable PDF booklet with its answer key.
 #include "app/app.h"

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/export/formats.h"
 #include "tools/export/text.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace exporter {
 
@@ -73,12 +77,22 @@ namespace {
 std::string moodleXml(const Paper& paper)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-    out += "  <question type=\"category\">\n    <category><text>$course$/"
-        + xmlEscaped(paper.category()) + "</text></category>\n  </question>\n";
-    for (const content::Question& question : paper.items->questions)
+    std::optional<content::Topic> category;
+    const auto enter = [&](content::Topic topic) {
+        if (category != topic) {
+            out += "  <question type=\"category\">\n    <category><text>$course$/"
+                + xmlEscaped(paper.category(topic)) + "</text></category>\n  </question>\n";
+        }
+        category = topic;
+    };
+    for (const content::Question& question : paper.items->questions) {
+        enter(question.topic);
         addQuestion(out, paper, question);
-    for (const content::Essay& essay : paper.items->essays)
+    }
+    for (const content::Essay& essay : paper.items->essays) {
+        enter(essay.topic);
         addEssay(out, paper, essay);
+    }
     out += "</quiz>\n";
     return out;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/export/paper.h"
 
 #include "app/face.h"
@@ -45,9 +48,16 @@ std::string Paper::itemName(int number) const
     return title() + " no. " + digits;
 }
 
-std::string Paper::category() const
+std::string Paper::category(content::Topic topic) const
 {
-    return "Latihan Geografi/" + title();
+    // A slash inside a name is written twice, not to be read as a step down the path.
+    const auto step = [](std::string_view name) {
+        std::string escaped;
+        for (const char c : name)
+            escaped += c == '/' ? std::string("//") : std::string(1, c);
+        return escaped;
+    };
+    return "Latihan Geografi/" + step(title()) + "/" + step(content::topicInfo(topic).displayName);
 }
 
 std::string_view pictureName(const content::Question& question)

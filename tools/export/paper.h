@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "content/bank.h"
@@ -30,8 +33,9 @@ struct Paper {
     std::optional<std::string_view> picture(const content::Question& question) const;
     // "UN Paket 01 no. 07": the name of an item in a question bank.
     std::string itemName(int number) const;
-    // The question bank category of an item: the package below the app's name.
-    std::string category() const;
+    // The question bank category of an item: its topic, below its package, below the app's
+    // name, as Moodle writes a path ("Latihan Geografi/UN Paket 01/Atmosfer").
+    std::string category(content::Topic topic) const;
 };
 
 // The file name of a question's picture, without its folder.
