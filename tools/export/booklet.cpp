@@ -148,14 +148,11 @@ namespace {
 
         double width() const { return mm(kPageWidthMm - 2 * kSideMarginMm); }
 
-        std::unique_ptr<QTextDocument> document(
-            const QString& html, double width, double pointSize = kBodyPt)
+        std::unique_ptr<QTextDocument> document(const QString& html, double width)
         {
             auto document = std::make_unique<QTextDocument>();
             document->documentLayout()->setPaintDevice(&m_writer);
-            QFont font = m_font;
-            font.setPointSizeF(pointSize);
-            document->setDefaultFont(font);
+            document->setDefaultFont(m_font);
             document->setDocumentMargin(0);
             document->setDefaultStyleSheet(u"p { margin-top: 0px; margin-bottom: %1px; } "
                                            "ul, ol { margin-top: 0px; margin-bottom: %1px; } "
@@ -205,9 +202,9 @@ namespace {
         {
             auto renderer = std::make_shared<QSvgRenderer>(
                 QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
-            if (!renderer->isValid())
-                throw std::runtime_error("the picture of " + what.toStdString() + " is not SVG");
             const QSizeF box = renderer->viewBoxF().size();
+            if (!renderer->isValid() || box.isEmpty())
+                throw std::runtime_error("the picture of " + what.toStdString() + " is not SVG");
             double w = std::min(width() - indent, mm(125));
             double h = w * box.height() / box.width();
             if (h > mm(95)) {
@@ -337,19 +334,14 @@ namespace {
     constexpr double kNumberColumn = mm(8);
     constexpr double kOptionColumn = mm(6.5);
 
-    QString upper(const QString& text)
-    {
-        return text.toUpper();
-    }
-
     void addHeading(
         Sheet& sheet, const QString& heading, const QString& subheading, const Paper& paper)
     {
         Block block;
-        Row title = sheet.textRow(
-            u"<p align=\"center\" style=\"font-size: 14pt;\"><b>%1</b></p>"
-            "<p align=\"center\" style=\"font-size: 12pt;\"><b>%2</b></p>"
-            "<p align=\"center\">%3</p>"_s.arg(heading, upper(qs(paper.examName())), subheading));
+        Row title = sheet.textRow(u"<p align=\"center\" style=\"font-size: 14pt;\"><b>%1</b></p>"
+                                  "<p align=\"center\" style=\"font-size: 12pt;\"><b>%2</b></p>"
+                                  "<p align=\"center\">%3</p>"_s.arg(
+                                      heading, qs(paper.examName()).toUpper(), subheading));
         title.gapAfter = mm(3);
         block.rows.push_back(std::move(title));
         block.rows.push_back(sheet.ruleRow(1.6, pt(1.2)));
@@ -369,7 +361,7 @@ namespace {
     {
         const QString title = qs(paper.title());
         addHeading(
-            sheet, u"NASKAH SOAL LATIHAN"_s, u"GEOGRAFI SMA/MA · %1"_s.arg(upper(title)), paper);
+            sheet, u"NASKAH SOAL LATIHAN"_s, u"GEOGRAFI SMA/MA · %1"_s.arg(title.toUpper()), paper);
 
         const QString dots = QString(u'.').repeated(38);
         const QString fields = u"<table width=\"100%\" cellspacing=\"0\" cellpadding=\"%1\">"
@@ -496,7 +488,7 @@ namespace {
         Sheet sheet(
             path, u"Kunci Jawaban Geografi %1"_s.arg(title), footerOf(paper, u"Kunci Jawaban"_s));
         addHeading(sheet, u"KUNCI JAWABAN DAN PEMBAHASAN"_s,
-            u"GEOGRAFI SMA/MA · %1"_s.arg(upper(title)), paper);
+            u"GEOGRAFI SMA/MA · %1"_s.arg(title.toUpper()), paper);
 
         const auto& questions = paper.items->questions;
         constexpr std::size_t kColumns = 10;

@@ -4,13 +4,13 @@
 // latihan-geografi-export: the question bank compiled into the app, written for teachers as
 // Moodle GIFT, Moodle XML or a printable PDF booklet with its answer key.
 #include "app/app.h"
+#include "packages/catalogue.h"
 #include "tools/export/booklet.h"
 #include "tools/export/formats.h"
 #include "tools/export/paper.h"
 
 #include <QGuiApplication>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -53,10 +53,9 @@ std::optional<Arguments> parse(const std::vector<std::string_view>& args)
     const auto format = formatNamed(args[0]);
     if (!format)
         return std::nullopt;
-    constexpr std::array<std::string_view, 4> kSuffixes { "geo", "geo2", "geo13", "geo06" };
     std::optional<std::string_view> package;
     if (args[1] != "all") {
-        if (std::find(kSuffixes.begin(), kSuffixes.end(), args[1]) == kSuffixes.end())
+        if (!packages::findPackage(args[1]))
             return std::nullopt;
         package = args[1];
     }
