@@ -296,7 +296,11 @@ namespace {
                     part.text->drawContents(&painter);
                     painter.restore();
                 } else if (part.picture) {
+                    // A drawing may reach past its view box, as a coastline past the map's edge.
+                    painter.save();
+                    painter.setClipRect(QRectF(at, part.size));
                     part.picture->render(&painter, QRectF(at, part.size));
+                    painter.restore();
                 } else {
                     painter.save();
                     painter.setPen(QPen(Qt::black, part.ruleWidth));
