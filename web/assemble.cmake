@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Latihan Geografi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Lays out the static site: the page with its stylesheet and the app's first screen drawn in
-# (so the first paint waits for nothing else), its script, the wasm and its glue, the pictures, the icons, and a service worker that lists
+# Lays out the static site: the page with its stylesheet, its script and the app's first
+# screen drawn in (so the first paint waits for nothing else), the wasm and its glue, the pictures, the icons, and a service worker that lists
 # every file under a version made from their bytes.
 # Run as: cmake -DSOURCE=web/site -DBIN=<dir of latihan.js> -DPICTURES=content/pictures
 #   -DICONS=<dir of the PNG icons> -DAPP_ICON=packaging/icon.svg -DNODE=node
@@ -14,9 +14,9 @@ if(NOT drawn EQUAL 0)
   message(FATAL_ERROR "drawing the first screen failed: ${drawn}")
 endif()
 file(READ ${SOURCE}/style.css STYLE)
+file(READ ${SOURCE}/app.js SCRIPT)
 configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
-file(COPY ${SOURCE}/app.js
-  ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
+file(COPY ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
 file(GLOB pictures ${PICTURES}/*.svg)
 file(COPY ${pictures} DESTINATION ${SITE}/pictures)
 file(GLOB icons ${ICONS}/*.png)
