@@ -1,45 +1,77 @@
 #include "app/app.h"
 
-#include "content/loader.h"
+#include "app/screens.h"
+#include "menu/corner_menu.h"
+#include "model/role.h"
 #include "packages/dialogs.h"
+#include "packages/packages.h"
+#include "review/pager.h"
 
 namespace app {
 
 namespace {
 
+    using model::RoleKind;
     using packages::kCatalogue;
-    using stage::ControlKind;
+    using stage::ControlDef;
     using stage::Sequence;
 
+    // A button of the title or a choice screen, and the screen its run or intro leads to.
     struct Choice {
         int screen;
         std::string_view button;
         std::string_view handler;
         int target;
+        std::uint32_t role;
     };
 
-    // The title and examination choice buttons; the package choices come from the catalogue.
-    constexpr Choice kRuns[] = {
-        { 10, "btn_hit", "hit", 11 },
-        { 20, "paketun_btn", "paketun", 21 },
-        { 20, "paketusbn_btn", "paketusbn", 31 },
+    // The title and examination choice buttons play a run; the package choices come from the
+    // catalogue and seek their intro.
+    constexpr Choice kRunButtons[] = {
+        { kTitleScreen, "btn_hit", "hit", kRuns[0].first, model::roleCode(RoleKind::TitleStart) },
+        { kExamChoiceScreen, "paketun_btn", "paketun", kRuns[1].first,
+            model::examRoleCode(RoleKind::ExamChoice, model::Exam::UN) },
+        { kExamChoiceScreen, "paketusbn_btn", "paketusbn", kRuns[2].first,
+            model::examRoleCode(RoleKind::ExamChoice, model::Exam::USBN) },
     };
+
+    constexpr int kChoiceScreens[]
+        = { kTitleScreen, kExamChoiceScreen, kUnChoiceScreen, kUsbnChoiceScreen };
 
 } // namespace
+
+struct App::Parts {
+    Parts(stage::Platform& platform, const content::Bank& bankItems)
+        : bank(bankItems)
+        , stage(platform, main)
+        , packages(stage, bankItems, handlers)
+        , menu(packages, handlers)
+        , pagers(packages, handlers)
+        , face(stage, packages)
+    {
+    }
+
+    const content::Bank& bank;
+    stage::HandlerTable handlers;
+    stage::SequenceDef main { packages::kScreenCount };
+    stage::Stage stage;
+    packages::Packages packages;
+    menu::CornerMenu menu;
+    review::Pagers pagers;
+    Face face;
+};
 
 std::vector<content::PackageRules> bankRules()
 {
     std::vector<content::PackageRules> rules;
-    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-        const auto& info = kCatalogue[i];
-        const auto& panes = packages::kPanePlaces[i];
+    for (const auto& info : kCatalogue) {
         content::PackageRules rule { std::string(info.suffix), info.questionCount, info.essayCount,
             {}, {} };
-        for (const int n : panes.questionPanes) {
+        for (const int n : info.questionPanes) {
             if (n)
                 rule.questionPanes.push_back(n);
         }
-        for (const int n : panes.reviewPanes) {
+        for (const int n : info.reviewPanes) {
             if (n)
                 rule.reviewPanes.push_back(n);
         }
@@ -53,111 +85,160 @@ content::Bank loadEmbeddedBank()
     return content::loadBank(content::embeddedFiles(), bankRules());
 }
 
+namespace {
+
+    void addOpeningAndChoices(App& app, stage::SequenceDef& main, stage::HandlerTable& handlers,
+        const packages::Packages& packages)
+    {
+        packages::placeExitDialog(main, packages.panelDef(), 1, kUsbnChoiceScreen);
+        const auto dialog = packages::addLeaveStayHandlers(handlers, 1);
+        main.setEntryAction(1, [&app, dialog](Sequence& s) {
+            app.stage().setKeyHandler([&app] { app.handleBack(); });
+            packages::resetExitDialog(s, dialog);
+        });
+
+        struct Button {
+            std::string_view name;
+            const stage::Handler* handler;
+        };
+        std::vector<std::pair<int, Button>> buttons;
+        std::vector<std::pair<int, ControlDef>> defs;
+        for (const Choice& run : kRunButtons) {
+            buttons.push_back({ run.screen,
+                { run.button,
+                    &handlers.add(std::string(run.handler),
+                        [target = run.target](Sequence& s) { s.seekAndPlay(target); }) } });
+            defs.emplace_back(run.screen,
+                ControlDef::button(std::string(run.button), run.screen, run.screen)
+                    .withRole(run.role));
+        }
+        for (const auto& info : kCatalogue) {
+            const int screen = packageChoiceScreen(info.exam);
+            buttons.push_back({ screen,
+                { info.choiceButton,
+                    &handlers.add(std::string(info.choiceHandler),
+                        [intro = info.introScreen](Sequence& s) { s.seekAndPlay(intro); }) } });
+            defs.emplace_back(screen,
+                ControlDef::button(std::string(info.choiceButton), screen, screen)
+                    .withRole(model::roleCode(RoleKind::PackageChoice, info.id)));
+        }
+        for (const int screen : kChoiceScreens) {
+            std::vector<Button> here;
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                if (buttons[i].first == screen) {
+                    main.addControl(defs[i].second);
+                    here.push_back(buttons[i].second);
+                }
+            }
+            main.setEntryAction(screen, [here](Sequence& s) {
+                s.stop();
+                for (const Button& button : here)
+                    s.attach(button.name, *button.handler);
+            });
+        }
+    }
+
+    void addIntroScreens(
+        stage::SequenceDef& main, stage::HandlerTable& handlers, const packages::Packages& packages)
+    {
+        for (const auto& info : kCatalogue) {
+            const int intro = info.introScreen;
+            main.addControl(ControlDef::button("mulai", intro, intro)
+                                .withRole(model::roleCode(RoleKind::IntroStart, info.id)));
+            packages::placeExitDialog(
+                main, packages.panelDef(), intro, intro, packages::DialogKind::Exit, info.id);
+            const auto& start = handlers.add(std::string(info.startHandler),
+                [first = info.firstQuestionScreen()](Sequence& s) { s.seekAndStop(first); });
+            const auto dialog = packages::addLeaveStayHandlers(handlers, info.introExitNumber);
+            main.setEntryAction(intro, [&start, dialog](Sequence& s) {
+                s.stop();
+                s.attach("mulai", start);
+                packages::resetExitDialog(s, dialog);
+            });
+        }
+    }
+
+    void placeMenusAndPagers(
+        stage::SequenceDef& main, const menu::CornerMenu& menu, const review::Pagers& pagers)
+    {
+        const auto placeMenu = [&](int first, int last, menu::CornerMenu::Context context) {
+            main.addControl(ControlDef::sequence("menu", first, last, menu.variant(context),
+                std::string(menu::CornerMenu::variantName(context)))
+                                .withRole(model::roleCode(RoleKind::CornerMenu, context)));
+        };
+        // Outside any attempt: the title, choice and intro screens, where no clock runs and no
+        // answer sheet is alive.
+        for (const int screen : kChoiceScreens)
+            placeMenu(screen, screen, std::nullopt);
+        for (const auto& info : kCatalogue) {
+            placeMenu(info.introScreen, info.introScreen, std::nullopt);
+            // One menu for the whole attempt, then its own on the score and answer key screens.
+            placeMenu(info.firstQuestionScreen(), info.finishScreen(), info.id);
+            placeMenu(info.scoreScreen(), info.scoreScreen(), info.id);
+            placeMenu(info.answerKeyScreen(), info.answerKeyScreen(), info.id);
+            main.addControl(ControlDef::sequence(std::string(info.pager), info.answerKeyScreen(),
+                info.answerKeyScreen(), pagers.pager(info.id))
+                                .withRole(model::roleCode(RoleKind::Pager, info.id)));
+        }
+    }
+
+} // namespace
+
 App::App(stage::Platform& platform, const content::Bank& bank)
-    : m_bank(bank)
-    , m_stage(platform, m_main)
-    , m_packages(m_stage, bank, m_handlers)
-    , m_menu(m_packages, m_handlers)
-    , m_pagers(m_packages, m_handlers)
+    : m_parts(std::make_unique<Parts>(platform, bank))
 {
-    addOpeningAndChoices();
-    addIntroScreens();
-    m_packages.addScreens(m_main);
-    placeMenusAndPagers();
+    Parts& parts = *m_parts;
+    addOpeningAndChoices(*this, parts.main, parts.handlers, parts.packages);
+    addIntroScreens(parts.main, parts.handlers, parts.packages);
+    parts.packages.addScreens(parts.main);
+    placeMenusAndPagers(parts.main, parts.menu, parts.pagers);
 }
+
+App::~App() = default;
 
 void App::start()
 {
-    m_stage.start();
+    m_parts->stage.start();
+}
+
+stage::Stage& App::stage()
+{
+    return m_parts->stage;
+}
+
+const stage::Stage& App::stage() const
+{
+    return m_parts->stage;
+}
+
+const Face& App::face() const
+{
+    return m_parts->face;
+}
+
+packages::Packages& App::packages()
+{
+    return m_parts->packages;
+}
+
+const packages::Packages& App::packages() const
+{
+    return m_parts->packages;
+}
+
+const content::Bank& App::bank() const
+{
+    return m_parts->bank;
+}
+
+const stage::HandlerTable& App::handlers() const
+{
+    return m_parts->handlers;
 }
 
 void App::handleBack()
 {
-    packages::showDialog(m_stage.main());
-}
-
-void App::addOpeningAndChoices()
-{
-    const auto& panel = m_packages.panelDef();
-    packages::placeExitDialog(m_main, panel, 1, 40);
-    const auto dialog = packages::addLeaveStayHandlers(m_handlers, 1);
-    m_main.setEntryAction(1, [this, dialog](Sequence& s) {
-        m_stage.setKeyHandler([this] { handleBack(); });
-        packages::resetExitDialog(s, dialog);
-    });
-
-    struct Button {
-        std::string_view name;
-        const stage::Handler* handler;
-    };
-    std::vector<std::pair<int, Button>> buttons;
-    for (const Choice& run : kRuns) {
-        buttons.push_back({ run.screen,
-            { run.button,
-                &m_handlers.add(std::string(run.handler),
-                    [target = run.target](Sequence& s) { s.seekAndPlay(target); }) } });
-    }
-    for (const auto& info : kCatalogue) {
-        buttons.push_back({ info.choiceScreen,
-            { info.choiceButton,
-                &m_handlers.add(std::string(info.choiceHandler),
-                    [intro = info.introScreen](Sequence& s) { s.seekAndPlay(intro); }) } });
-    }
-    for (const int screen : { 10, 20, 30, 40 }) {
-        std::vector<Button> here;
-        for (const auto& [at, button] : buttons) {
-            if (at == screen) {
-                m_main.addControl(
-                    stage::ControlDef::button(std::string(button.name), screen, screen));
-                here.push_back(button);
-            }
-        }
-        m_main.setEntryAction(screen, [here](Sequence& s) {
-            s.stop();
-            for (const Button& button : here)
-                s.attach(button.name, *button.handler);
-        });
-    }
-}
-
-void App::addIntroScreens()
-{
-    for (const auto& info : kCatalogue) {
-        const int intro = info.introScreen;
-        m_main.addControl(stage::ControlDef::button("mulai", intro, intro));
-        packages::placeExitDialog(m_main, m_packages.panelDef(), intro, intro);
-        const auto& start = m_handlers.add(std::string(info.startHandler),
-            [first = info.firstQuestionScreen](Sequence& s) { s.seekAndStop(first); });
-        const auto dialog = packages::addLeaveStayHandlers(m_handlers, info.introExitNumber);
-        m_main.setEntryAction(intro, [&start, dialog](Sequence& s) {
-            s.stop();
-            s.attach("mulai", start);
-            packages::resetExitDialog(s, dialog);
-        });
-    }
-}
-
-void App::placeMenusAndPagers()
-{
-    auto placeMenu = [this](int first, int last, int context) {
-        m_main.addControl(stage::ControlDef::sequence("menu", first, last, m_menu.variant(context),
-            std::string(menu::CornerMenu::variantName(context))));
-    };
-    // Outside any attempt: the title, choice and intro screens, where no clock runs and no
-    // answer sheet is alive.
-    for (const int screen : { 10, 20, 30, 40 })
-        placeMenu(screen, screen, -1);
-    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-        const auto& info = kCatalogue[i];
-        const int context = static_cast<int>(i);
-        placeMenu(info.introScreen, info.introScreen, -1);
-        // One menu for the whole attempt, then its own on the score and answer key screens.
-        placeMenu(info.firstQuestionScreen, info.finishScreen, context);
-        placeMenu(info.scoreScreen, info.scoreScreen, context);
-        placeMenu(info.answerKeyScreen, info.answerKeyScreen, context);
-        m_main.addControl(stage::ControlDef::sequence(std::string(info.pager), info.answerKeyScreen,
-            info.answerKeyScreen, m_pagers.pager(context)));
-    }
+    packages::showDialog(m_parts->stage.main());
 }
 
 } // namespace app

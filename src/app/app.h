@@ -1,18 +1,19 @@
 #pragma once
 
+#include "app/face.h"
+#include "content/bank.h"
 #include "content/loader.h"
-#include "menu/corner_menu.h"
-#include "packages/packages.h"
-#include "review/pager.h"
 #include "stage/handler_table.h"
 #include "stage/stage.h"
 
 #include <memory>
 #include <vector>
 
-namespace app {
+namespace packages {
+class Packages;
+}
 
-inline constexpr int kScreenCount = 306;
+namespace app {
 
 // The rules every bank file must keep, from the package catalogue.
 std::vector<content::PackageRules> bankRules();
@@ -21,36 +22,29 @@ content::Bank loadEmbeddedBank();
 
 // The whole app on a platform: the main sequence with its screen table, the packages, the
 // corner menu and the answer key pagers. The window and the driver both run it; neither
-// changes its state except through taps, key-downs and time.
+// changes its state except through taps, key-downs and time. Views read it through its face.
 class App {
 public:
     App(stage::Platform& platform, const content::Bank& bank);
+    ~App();
 
     // Start-up: screen 1 is reached and the opening plays.
     void start();
 
-    stage::Stage& stage() { return m_stage; }
-    const stage::Stage& stage() const { return m_stage; }
-    packages::Packages& packages() { return m_packages; }
-    const packages::Packages& packages() const { return m_packages; }
-    const content::Bank& bank() const { return m_bank; }
-    const stage::HandlerTable& handlers() const { return m_handlers; }
+    stage::Stage& stage();
+    const stage::Stage& stage() const;
+    const Face& face() const;
+    packages::Packages& packages();
+    const packages::Packages& packages() const;
+    const content::Bank& bank() const;
+    const stage::HandlerTable& handlers() const;
 
     // The key handler: every key-down shows the exit dialog of the current screen.
     void handleBack();
 
 private:
-    void addOpeningAndChoices();
-    void addIntroScreens();
-    void placeMenusAndPagers();
-
-    const content::Bank& m_bank;
-    stage::HandlerTable m_handlers;
-    stage::SequenceDef m_main { kScreenCount };
-    stage::Stage m_stage;
-    packages::Packages m_packages;
-    menu::CornerMenu m_menu;
-    review::Pagers m_pagers;
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
 };
 
 } // namespace app

@@ -1,21 +1,53 @@
 #include "menu/corner_menu.h"
 
+#include "model/role.h"
 #include "stage/stage.h"
 
 namespace menu {
 
 namespace {
 
+    using model::PackageId;
+    using model::roleCode;
+    using model::RoleKind;
     using packages::kCatalogue;
-    using stage::ControlKind;
+    using stage::ControlDef;
     using stage::Sequence;
 
-    constexpr std::array<std::string_view, 4> kVariantNames { "btnpojokgeo01", "btnpojokgeo02",
-        "btnpojokgeo13", "btnpojokgeo06" };
+    std::size_t variantIndex(CornerMenu::Context context)
+    {
+        return context ? model::indexOf(*context) + 1 : 0;
+    }
 
 } // namespace
 
-CornerMenu::Variant::Variant(int contextPackage)
+model::MenuScene sceneAt(int position)
+{
+    using model::MenuPanel;
+    using model::MenuPhase;
+    if (position <= kClosed)
+        return {};
+    if (position < kOpen)
+        return { MenuPhase::Opening, double(position - kClosed) / (kOpen - kClosed),
+            MenuPanel::None, std::nullopt };
+    if (position >= kClosingStart)
+        return { MenuPhase::Closing, double(kLength - position) / (kLength - kClosingStart + 1),
+            MenuPanel::None, std::nullopt };
+    model::MenuScene scene { MenuPhase::Open, 1, MenuPanel::None, std::nullopt };
+    if (position == kOpen)
+        scene.panel = MenuPanel::Items;
+    else if (position == kExitPanel)
+        scene.panel = MenuPanel::ExitPanel;
+    for (const auto& info : kCatalogue) {
+        if (position == info.confirmPosition)
+            scene = { MenuPhase::Open, 1, MenuPanel::Confirm, info.id };
+        else if (position == info.startPanelPosition)
+            scene = { MenuPhase::Open, 1, MenuPanel::StartPanel, info.id };
+    }
+    return scene;
+}
+
+CornerMenu::Variant::Variant(Context contextPackage)
     : context(contextPackage)
 {
 }
@@ -24,8 +56,10 @@ CornerMenu::CornerMenu(packages::Packages& packages, stage::HandlerTable& handle
     : m_packages(packages)
     , m_handlers(handlers)
 {
-    m_exitPanel.addControl(stage::ControlDef::button("button1", 1, 1));
-    m_exitPanel.addControl(stage::ControlDef::button("button2", 1, 1));
+    m_exitPanel.addControl(
+        ControlDef::button("button1", 1, 1).withRole(roleCode(RoleKind::ExitLeave)));
+    m_exitPanel.addControl(
+        ControlDef::button("button2", 1, 1).withRole(roleCode(RoleKind::ExitStay)));
     const auto& yakeluarindo1
         = m_handlers.add("yakeluarindo1", [](Sequence& s) { s.stage().leave(); });
     const auto& tidakkeluarindo1 = m_handlers.add("tidakkeluarindo1", [](Sequence& s) {
@@ -37,33 +71,37 @@ CornerMenu::CornerMenu(packages::Packages& packages, stage::HandlerTable& handle
         s.attach("button2", tidakkeluarindo1);
     });
 
-    for (int context = -1; context < 4; ++context) {
-        const int index = context + 1;
-        auto& variant = m_variants[static_cast<std::size_t>(index)];
-        variant = std::make_unique<Variant>(context);
-        build(*variant);
-    }
+    build(*(m_variants[variantIndex(std::nullopt)] = std::make_unique<Variant>(std::nullopt)));
+    for (const PackageId id : model::kPackageIds)
+        build(*(m_variants[variantIndex(id)] = std::make_unique<Variant>(id)));
 }
 
-const stage::SequenceDef& CornerMenu::variant(int context) const
+const stage::SequenceDef& CornerMenu::variant(Context context) const
 {
-    const int index = context + 1;
-    return m_variants[static_cast<std::size_t>(index)]->def;
+    return m_variants[variantIndex(context)]->def;
 }
 
-std::string_view CornerMenu::variantName(int context)
+std::string_view CornerMenu::variantName(Context context)
 {
-    return context < 0 ? kOutsideVariant : kVariantNames[static_cast<std::size_t>(context)];
+    return context ? packages::infoOf(*context).menuVariant : kOutsideVariant;
 }
 
 void CornerMenu::build(Variant& variant)
 {
     stage::SequenceDef& def = variant.def;
-    def.addControl(stage::ControlDef::button("button", kClosed, kClosed));
-    def.addControl(stage::ControlDef::button("hit", kOpeningStart, kBackdropLast));
-    for (const auto name : { "exit", "exitt", "un1", "un2", "usbn_13", "usbn_06" })
-        def.addControl(stage::ControlDef::button(name, kOpen, kOpen));
-    def.addControl(stage::ControlDef::sequence("responexit", kExitPanel, kExitPanel, m_exitPanel));
+    def.addControl(
+        ControlDef::button("button", kClosed, kClosed).withRole(roleCode(RoleKind::MenuButton)));
+    def.addControl(ControlDef::button("hit", kOpeningStart, kBackdropLast)
+                       .withRole(roleCode(RoleKind::MenuBackdrop)));
+    def.addControl(ControlDef::button("exit", kOpen, kOpen).withRole(roleCode(RoleKind::MenuExit)));
+    def.addControl(
+        ControlDef::button("exitt", kOpen, kOpen).withRole(roleCode(RoleKind::MenuClose)));
+    for (const auto& info : kCatalogue) {
+        def.addControl(ControlDef::button(std::string(info.menuButton), kOpen, kOpen)
+                           .withRole(roleCode(RoleKind::MenuPackage, info.id)));
+    }
+    def.addControl(ControlDef::sequence("responexit", kExitPanel, kExitPanel, m_exitPanel)
+                       .withRole(roleCode(RoleKind::MenuExitPanel)));
 
     const auto& muncul
         = m_handlers.add("muncul", [](Sequence& s) { s.seekAndPlay(kOpeningStart); });
@@ -77,18 +115,18 @@ void CornerMenu::build(Variant& variant)
     });
     def.setEntryAction(kOpeningStart, [&hit1](Sequence& s) { s.attach("hit", hit1); });
 
-    std::array<const stage::Handler*, 4> packageButtons {};
-    for (std::size_t target = 0; target < kCatalogue.size(); ++target) {
-        const auto& info = kCatalogue[target];
-        const int context = variant.context;
+    std::array<const stage::Handler*, model::kPackageCount> packageButtons {};
+    for (const auto& info : kCatalogue) {
+        const Context context = variant.context;
+        const PackageId target = info.id;
         // Outside an attempt: the start panel at once. In one: close for the package under way,
         // else ask first.
-        packageButtons[target] = &m_handlers.add(std::string(info.menuHandler),
+        packageButtons[model::indexOf(target)] = &m_handlers.add(std::string(info.menuHandler),
             [context, target, panel = info.startPanelPosition, confirm = info.confirmPosition](
                 Sequence& s) {
-                if (context < 0)
+                if (!context)
                     s.seekAndStop(panel);
-                else if (static_cast<std::size_t>(context) == target)
+                else if (*context == target)
                     s.seekAndPlay(kClosingStart);
                 else
                     s.seekAndPlay(confirm);
@@ -98,44 +136,43 @@ void CornerMenu::build(Variant& variant)
             [panel = info.startPanelPosition](Sequence& s) { s.seekAndStop(panel); });
         const auto& no = m_handlers.add(
             std::string(info.confirmNo), [](Sequence& s) { s.seekAndPlay(kClosingStart); });
-        def.addControl(
-            stage::ControlDef::button("button1", info.confirmPosition, info.confirmPosition));
-        def.addControl(
-            stage::ControlDef::button("button2", info.confirmPosition, info.confirmPosition));
+        def.addControl(ControlDef::button("button1", info.confirmPosition, info.confirmPosition)
+                           .withRole(roleCode(RoleKind::MenuConfirmYes, target)));
+        def.addControl(ControlDef::button("button2", info.confirmPosition, info.confirmPosition)
+                           .withRole(roleCode(RoleKind::MenuConfirmNo, target)));
         def.setEntryAction(info.confirmPosition, [&yes, &no](Sequence& s) {
             s.stop();
             s.attach("button1", yes);
             s.attach("button2", no);
         });
 
-        if (static_cast<std::size_t>(context) == target)
+        if (context == target)
             continue; // a package variant never offers the package under way
         auto panelDef = std::make_unique<stage::SequenceDef>(1);
-        panelDef->addControl(stage::ControlDef::button("mulai", 1, 1));
-        const auto& start = m_handlers.add(
-            std::string(info.startPanelHandler), [screen = info.firstQuestionScreen](Sequence& s) {
-                s.stage().main().seekAndStop(screen);
-            });
+        panelDef->addControl(ControlDef::button("mulai", 1, 1)
+                                 .withRole(roleCode(RoleKind::StartPanelStart, target)));
+        const auto& start = m_handlers.add(std::string(info.startPanelHandler),
+            [screen = info.firstQuestionScreen()](
+                Sequence& s) { s.stage().main().seekAndStop(screen); });
         panelDef->setEntryAction(1, [this, &start, context](Sequence& s) {
             s.attach("mulai", start);
-            if (context >= 0) {
-                m_packages.clock(context).paskantek();
-                m_packages.clock(context).stop();
+            if (context) {
+                m_packages.clock(*context).paskantek();
+                m_packages.clock(*context).stop();
             }
         });
-        def.addControl(stage::ControlDef::sequence(std::string(info.startPanel),
-            info.startPanelPosition, info.startPanelPosition, *panelDef));
-        variant.startPanels[target] = std::move(panelDef);
+        def.addControl(ControlDef::sequence(std::string(info.startPanel), info.startPanelPosition,
+            info.startPanelPosition, *panelDef)
+                           .withRole(roleCode(RoleKind::StartPanel, target)));
+        variant.startPanels[model::indexOf(target)] = std::move(panelDef);
     }
 
     def.setEntryAction(kOpen, [&exita, &exit2, packageButtons](Sequence& s) {
         s.stop();
         s.attach("exit", exita);
         s.attach("exitt", exit2);
-        s.attach("un1", *packageButtons[0]);
-        s.attach("un2", *packageButtons[1]);
-        s.attach("usbn_13", *packageButtons[2]);
-        s.attach("usbn_06", *packageButtons[3]);
+        for (const auto& info : kCatalogue)
+            s.attach(info.menuButton, *packageButtons[model::indexOf(info.id)]);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/menu_scene.h"
 #include "packages/packages.h"
 #include "stage/handler_table.h"
 #include "stage/sequence.h"
@@ -22,6 +23,11 @@ inline constexpr int kClosingStart = 115;
 inline constexpr int kLength = 124; // the closing animation runs 115 to 124, then wraps to 1
 
 inline constexpr std::string_view kOutsideVariant = "btnpojok0";
+// The outside variant and one per package.
+inline constexpr int kVariantCount = model::kPackageCount + 1;
+
+// What the menu shows at `position`.
+model::MenuScene sceneAt(int position);
 
 // The corner menu in its five context variants: the outside one and one per package. It moves
 // only itself, except for a start panel's `mulai`, which moves the main sequence.
@@ -29,16 +35,17 @@ class CornerMenu {
 public:
     CornerMenu(packages::Packages& packages, stage::HandlerTable& handlers);
 
-    // The outside variant for context -1, else the variant of that package.
-    const stage::SequenceDef& variant(int context) const;
-    static std::string_view variantName(int context);
+    // The variant of the package whose attempt the menu serves, or the outside one for none.
+    using Context = std::optional<model::PackageId>;
+    const stage::SequenceDef& variant(Context context) const;
+    static std::string_view variantName(Context context);
 
 private:
     struct Variant {
-        explicit Variant(int contextPackage);
-        int context;
+        explicit Variant(Context contextPackage);
+        Context context;
         stage::SequenceDef def { kLength };
-        std::array<std::unique_ptr<stage::SequenceDef>, 4> startPanels;
+        std::array<std::unique_ptr<stage::SequenceDef>, model::kPackageCount> startPanels;
     };
 
     void build(Variant& variant);
@@ -46,7 +53,7 @@ private:
     packages::Packages& m_packages;
     stage::HandlerTable& m_handlers;
     stage::SequenceDef m_exitPanel { 1 };
-    std::array<std::unique_ptr<Variant>, 5> m_variants;
+    std::array<std::unique_ptr<Variant>, kVariantCount> m_variants;
 };
 
 } // namespace menu

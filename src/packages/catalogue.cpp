@@ -23,10 +23,10 @@ std::string numbered(std::string_view stem, int number)
     return name;
 }
 
-std::string answerHandlerName(const PackageInfo& package, int number, int option)
+std::string answerHandlerName(const PackageInfo& package, int number, model::Option option)
 {
     std::string name = numbered("j", number);
-    name += static_cast<char>('a' + option);
+    name += static_cast<char>('a' + static_cast<int>(option));
     name += '_';
     name += package.suffix;
     return name;
@@ -40,11 +40,19 @@ std::string answerMarkName(const PackageInfo& package, int number)
     return name;
 }
 
-std::string optionButtonName(int number, int option)
+std::string optionButtonName(int number, model::Option option)
 {
     std::string name = numbered("tombol", number);
-    name += static_cast<char>('a' + option);
+    name += static_cast<char>('a' + static_cast<int>(option));
     return name;
+}
+
+std::string paneSource(const PackageInfo& package, PanePage page, int number)
+{
+    std::string source(package.suffix);
+    source += page == PanePage::Question ? "/question/" : "/review/";
+    source += std::to_string(number);
+    return source;
 }
 
 } // namespace packages

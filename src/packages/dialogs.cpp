@@ -1,5 +1,6 @@
 #include "packages/dialogs.h"
 
+#include "model/role.h"
 #include "packages/catalogue.h"
 #include "stage/stage.h"
 
@@ -17,11 +18,20 @@ void hideDialog(stage::Sequence& screen)
         screen.hide(name);
 }
 
-void placeExitDialog(stage::SequenceDef& main, const stage::SequenceDef& panel, int first, int last)
+void placeExitDialog(stage::SequenceDef& main, const stage::SequenceDef& panel, int first, int last,
+    DialogKind kind, std::optional<model::PackageId> package)
 {
-    main.addControl(stage::ControlDef::sequence("respon", first, last, panel));
-    main.addControl(stage::ControlDef::button("button1", first, last));
-    main.addControl(stage::ControlDef::button("button2", first, last));
+    using model::RoleKind;
+    const bool stop = kind == DialogKind::Stop;
+    main.addControl(stage::ControlDef::sequence("respon", first, last, panel)
+                        .withRole(model::roleCode(
+                            stop ? RoleKind::StopDialog : RoleKind::ExitDialog, package)));
+    main.addControl(
+        stage::ControlDef::button("button1", first, last)
+            .withRole(model::roleCode(stop ? RoleKind::StopResume : RoleKind::ExitLeave, package)));
+    main.addControl(
+        stage::ControlDef::button("button2", first, last)
+            .withRole(model::roleCode(stop ? RoleKind::StopEnd : RoleKind::ExitStay, package)));
 }
 
 LeaveStay addLeaveStayHandlers(stage::HandlerTable& handlers, int number)

@@ -1,5 +1,7 @@
 #include "packages/packages.h"
 
+#include "model/role.h"
+#include "packages/queries.h"
 #include "stage/stage.h"
 
 #include <cmath>
@@ -8,18 +10,10 @@ namespace packages {
 
 namespace {
 
-    using stage::ControlKind;
+    using model::roleCode;
+    using model::RoleKind;
+    using stage::ControlDef;
     using stage::Sequence;
-
-    std::string paneSource(const PackageInfo& info, std::string_view page, int number)
-    {
-        std::string source(info.suffix);
-        source += '/';
-        source += page;
-        source += '/';
-        source += std::to_string(number);
-        return source;
-    }
 
 } // namespace
 
@@ -36,9 +30,9 @@ Packages::Package::Package(
 Packages::Packages(stage::Stage& stage, const content::Bank& bank, stage::HandlerTable& handlers)
     : m_handlers(handlers)
 {
-    for (std::size_t i = 0; i < kCatalogue.size(); ++i)
-        m_packages[i]
-            = std::make_unique<Package>(kCatalogue[i], *bank.find(kCatalogue[i].suffix), stage);
+    for (const PackageInfo& info : kCatalogue)
+        m_packages[model::indexOf(info.id)]
+            = std::make_unique<Package>(info, *bank.find(info.suffix), stage);
 }
 
 std::string Packages::scoreText(double score)
@@ -57,52 +51,61 @@ void Packages::addScreens(stage::SequenceDef& main)
         addFinishScreen(main, *package);
         addScoreScreen(main, *package);
         // The answer sheet lives from the first question to the answer key screen.
-        for (const auto& mark : package->markNames) {
-            main.addControl(stage::ControlDef::sequence(
-                mark, package->info.firstQuestionScreen, package->info.answerKeyScreen, m_mark));
+        const PackageInfo& info = package->info;
+        for (int number = 1; number <= info.questionCount; ++number) {
+            main.addControl(
+                ControlDef::sequence(package->markNames[static_cast<std::size_t>(number - 1)],
+                    info.firstQuestionScreen(), info.answerKeyScreen(), m_mark)
+                    .withRole(roleCode(RoleKind::AnswerMark, info.id, number)));
         }
     }
 }
 
-void Packages::answer(Sequence& main, Package& package, int number, int option)
+void Packages::answer(Sequence& main, Package& package, int number, model::Option option)
 {
     main.stepForward();
-    if (option == package.items->questions[static_cast<std::size_t>(number - 1)].key)
+    if (static_cast<int>(option)
+        == package.items->questions[static_cast<std::size_t>(number - 1)].key)
         package.state.skor += package.info.points;
     if (Sequence* mark = main.nested(package.markNames[static_cast<std::size_t>(number - 1)]))
-        mark->seekAndStop(option + 2);
+        mark->seekAndStop(markPosition(option));
 }
 
 void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
 {
     const PackageInfo& info = package.info;
-    const int first = info.firstQuestionScreen;
+    const PackageId id = info.id;
+    const int first = info.firstQuestionScreen();
     const int lastAttempt = info.lastAttemptScreen();
 
     // Shared by the whole attempt; the clock label and the time-up notice stay on the finish
     // screen too, so time running out there still shows.
-    placeExitDialog(main, m_panel, first, lastAttempt);
-    main.addControl(stage::ControlDef::button("stopdulu", first, lastAttempt));
-    main.addControl(stage::ControlDef::label("timer_txt", first, info.finishScreen, "02:00:00"));
-    main.addControl(stage::ControlDef::sequence("button4", first, info.finishScreen, m_panel));
-    main.addControl(stage::ControlDef::button("button5", first, info.finishScreen));
+    placeExitDialog(main, m_panel, first, lastAttempt, DialogKind::Stop, id);
+    main.addControl(ControlDef::button("stopdulu", first, lastAttempt)
+                        .withRole(roleCode(RoleKind::StopButton, id)));
+    main.addControl(ControlDef::label("timer_txt", first, info.finishScreen(), "02:00:00")
+                        .withRole(roleCode(RoleKind::ClockLabel, id)));
+    main.addControl(ControlDef::sequence("button4", first, info.finishScreen(), m_panel)
+                        .withRole(roleCode(RoleKind::TimeUpNotice, id)));
+    main.addControl(ControlDef::button("button5", first, info.finishScreen())
+                        .withRole(roleCode(RoleKind::TimeUpScore, id)));
 
     const auto& stopit
         = m_handlers.add(numbered("stopit", info.stateNumber), [](Sequence& s) { showDialog(s); });
     const auto& kembali = m_handlers.add(
         numbered("kembali", info.stopDialogNumber), [](Sequence& s) { hideDialog(s); });
     const auto& tetaplanjutkan = m_handlers.add(numbered("tetaplanjutkan", info.stopDialogNumber),
-        [finish = info.finishScreen](Sequence& s) { s.seekAndStop(finish); });
+        [finish = info.finishScreen()](Sequence& s) { s.seekAndStop(finish); });
     const auto& waktuhabis = m_handlers.add(numbered("waktuhabis", info.stateNumber),
-        [score = info.scoreScreen](Sequence& s) { s.seekAndStop(score); });
+        [score = info.scoreScreen()](Sequence& s) { s.seekAndStop(score); });
 
     for (int number = 1; number <= info.questionCount; ++number) {
         const int screen = info.questionScreen(number);
-        std::array<const stage::Handler*, 5> answers {};
-        for (int option = 0; option < 5; ++option) {
-            main.addControl(
-                stage::ControlDef::button(optionButtonName(number, option), screen, screen));
-            answers[static_cast<std::size_t>(option)]
+        std::array<const stage::Handler*, model::kOptionCount> answers {};
+        for (const model::Option option : model::kOptions) {
+            main.addControl(ControlDef::button(optionButtonName(number, option), screen, screen)
+                                .withRole(roleCode(RoleKind::OptionButton, id, number, option)));
+            answers[model::indexOf(option)]
                 = &m_handlers.add(answerHandlerName(info, number, option),
                     [this, &package, number, option](
                         Sequence& s) { answer(s, package, number, option); });
@@ -112,9 +115,10 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
         std::optional<stage::PaneSettings> pane;
         if (question.questionPane) {
             pane = stage::PaneSettings { question.questionPane->heightPercent,
-                question.questionPane->scrollbarAlwaysOn, paneSource(info, "question", number) };
-            main.addControl(
-                stage::ControlDef::pane(std::string(questionPaneName(info)), screen, screen));
+                question.questionPane->scrollbarAlwaysOn,
+                paneSource(info, PanePage::Question, number) };
+            main.addControl(ControlDef::pane(std::string(questionPaneName(info)), screen, screen)
+                                .withRole(roleCode(RoleKind::QuestionPane, id, number)));
         }
         const bool firstScreen = number == 1;
         main.setEntryAction(screen,
@@ -134,15 +138,16 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
                 }
                 if (pane)
                     s.applyPaneSettings(questionPaneName(package.info), *pane);
-                for (int option = 0; option < 5; ++option)
-                    s.attach(optionButtonName(number, option),
-                        *answers[static_cast<std::size_t>(option)]);
+                for (const model::Option option : model::kOptions)
+                    s.attach(optionButtonName(number, option), *answers[model::indexOf(option)]);
             });
     }
 
     for (int essay = 0; essay < info.essayCount; ++essay) {
         const int screen = info.lastQuestionScreen() + 1 + essay;
-        main.addControl(stage::ControlDef::button("tombollanjut", screen, screen));
+        main.addControl(
+            ControlDef::button("tombollanjut", screen, screen)
+                .withRole(roleCode(RoleKind::EssayNext, id, info.questionCount + 1 + essay)));
         const auto& lanjut
             = m_handlers.add(numbered(info.essayHandlerStem, info.questionCount + 1 + essay),
                 [](Sequence& s) { s.stepForward(); });
@@ -153,13 +158,14 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
 void Packages::addFinishScreen(stage::SequenceDef& main, Package& package)
 {
     const PackageInfo& info = package.info;
-    placeExitDialog(main, m_panel, info.finishScreen, info.finishScreen);
-    main.addControl(
-        stage::ControlDef::button("lihatskorebutton", info.finishScreen, info.finishScreen));
+    const int finish = info.finishScreen();
+    placeExitDialog(main, m_panel, finish, finish, DialogKind::Exit, info.id);
+    main.addControl(ControlDef::button("lihatskorebutton", finish, finish)
+                        .withRole(roleCode(RoleKind::FinishScore, info.id)));
     const auto& lihatskor = m_handlers.add(numbered("lihatskor", info.finishScoreNumber),
-        [score = info.scoreScreen](Sequence& s) { s.seekAndStop(score); });
+        [score = info.scoreScreen()](Sequence& s) { s.seekAndStop(score); });
     const LeaveStay dialog = addLeaveStayHandlers(m_handlers, info.finishExitNumber);
-    main.setEntryAction(info.finishScreen, [&lihatskor, dialog](Sequence& s) {
+    main.setEntryAction(finish, [&lihatskor, dialog](Sequence& s) {
         s.stop();
         s.attach("lihatskorebutton", lihatskor);
         resetExitDialog(s, dialog);
@@ -169,14 +175,21 @@ void Packages::addFinishScreen(stage::SequenceDef& main, Package& package)
 void Packages::addScoreScreen(stage::SequenceDef& main, Package& package)
 {
     const PackageInfo& info = package.info;
-    const int screen = info.scoreScreen;
-    main.addControl(stage::ControlDef::label("total", screen, screen, "0"));
-    main.addControl(stage::ControlDef::label("timer_txt", screen, screen, "02:00:00"));
-    main.addControl(stage::ControlDef::button("ulangi", screen, screen));
-    main.addControl(stage::ControlDef::sequence("responulangi", screen, screen, m_panel));
-    main.addControl(stage::ControlDef::button("mulaiulangi", screen, screen));
-    main.addControl(stage::ControlDef::button("kunci", screen, screen));
-    placeExitDialog(main, m_panel, screen, screen);
+    const PackageId id = info.id;
+    const int screen = info.scoreScreen();
+    main.addControl(ControlDef::label("total", screen, screen, "0")
+                        .withRole(roleCode(RoleKind::ScoreLabel, id)));
+    main.addControl(ControlDef::label("timer_txt", screen, screen, "02:00:00")
+                        .withRole(roleCode(RoleKind::ClockLabel, id)));
+    main.addControl(
+        ControlDef::button("ulangi", screen, screen).withRole(roleCode(RoleKind::RetryButton, id)));
+    main.addControl(ControlDef::sequence("responulangi", screen, screen, m_panel)
+                        .withRole(roleCode(RoleKind::RetryPrompt, id)));
+    main.addControl(ControlDef::button("mulaiulangi", screen, screen)
+                        .withRole(roleCode(RoleKind::RetryStart, id)));
+    main.addControl(ControlDef::button("kunci", screen, screen)
+                        .withRole(roleCode(RoleKind::AnswerKeyButton, id)));
+    placeExitDialog(main, m_panel, screen, screen, DialogKind::Exit, id);
 
     const auto& ulangilagi
         = m_handlers.add(numbered("ulangilagi", info.stateNumber), [](Sequence& s) {
@@ -184,14 +197,14 @@ void Packages::addScoreScreen(stage::SequenceDef& main, Package& package)
               s.show("mulaiulangi");
           });
     const auto& retry = m_handlers.add(std::string(info.retryHandler), [&package](Sequence& s) {
-        s.seekAndStop(package.info.firstQuestionScreen);
+        s.seekAndStop(package.info.firstQuestionScreen());
         for (const auto& mark : package.markNames) {
             if (Sequence* sheet = s.nested(mark))
-                sheet->seekAndStop(1);
+                sheet->seekAndStop(kBlankMark);
         }
     });
     const auto& answerKey = m_handlers.add(std::string(info.answerKeyHandler),
-        [key = info.answerKeyScreen](Sequence& s) { s.seekAndStop(key); });
+        [key = info.answerKeyScreen()](Sequence& s) { s.seekAndStop(key); });
     const LeaveStay dialog = addLeaveStayHandlers(m_handlers, info.scoreExitNumber);
 
     main.setEntryAction(screen, [&package, &ulangilagi, &retry, &answerKey, dialog](Sequence& s) {

@@ -4,6 +4,7 @@
 #include "packages/catalogue.h"
 #include "packages/clock.h"
 #include "packages/dialogs.h"
+#include "packages/queries.h"
 #include "stage/handler_table.h"
 #include "stage/sequence.h"
 
@@ -30,17 +31,11 @@ public:
     // Adds each package's screens, from the first question screen to the score screen.
     void addScreens(stage::SequenceDef& main);
 
-    const PackageInfo& info(int index) const { return kCatalogue[static_cast<std::size_t>(index)]; }
-    PackageState& state(int index) { return m_packages[static_cast<std::size_t>(index)]->state; }
-    const PackageState& state(int index) const
-    {
-        return m_packages[static_cast<std::size_t>(index)]->state;
-    }
-    Clock& clock(int index) { return m_packages[static_cast<std::size_t>(index)]->clock; }
-    const content::PackageItems& items(int index) const
-    {
-        return *m_packages[static_cast<std::size_t>(index)]->items;
-    }
+    const PackageInfo& info(PackageId id) const { return infoOf(id); }
+    PackageState& state(PackageId id) { return package(id).state; }
+    const PackageState& state(PackageId id) const { return package(id).state; }
+    Clock& clock(PackageId id) { return package(id).clock; }
+    const content::PackageItems& items(PackageId id) const { return *package(id).items; }
 
     // "100", "97.5", "2.5", "0": a score as the score screen shows it.
     static std::string scoreText(double score);
@@ -58,12 +53,14 @@ private:
     void addAttemptScreens(stage::SequenceDef& main, Package& package);
     void addFinishScreen(stage::SequenceDef& main, Package& package);
     void addScoreScreen(stage::SequenceDef& main, Package& package);
-    void answer(stage::Sequence& main, Package& package, int number, int option);
+    void answer(stage::Sequence& main, Package& package, int number, model::Option option);
+    Package& package(PackageId id) { return *m_packages[model::indexOf(id)]; }
+    const Package& package(PackageId id) const { return *m_packages[model::indexOf(id)]; }
 
     stage::HandlerTable& m_handlers;
     stage::SequenceDef m_panel { 1 };
-    stage::SequenceDef m_mark { 6 };
-    std::array<std::unique_ptr<Package>, 4> m_packages;
+    stage::SequenceDef m_mark { kBlankMark + model::kOptionCount };
+    std::array<std::unique_ptr<Package>, model::kPackageCount> m_packages;
 };
 
 } // namespace packages

@@ -1,6 +1,6 @@
 #include "app/app.h"
-#include "qt/qt_platform.h"
-#include "qt/theme.h"
+#include "qt/platform/qt_platform.h"
+#include "qt/widgets/theme.h"
 #include "qt/window.h"
 
 #include <QApplication>
@@ -16,7 +16,8 @@ int main(int, char** argv)
     QApplication::setApplicationName(QStringLiteral("Latihan Geografi"));
 
     // Without a font for these letters every screen would be empty boxes; say so instead.
-    if (!window::theme::fontShowsText(window::theme::baseFont(), window::theme::fontSample())) {
+    if (!qt::widgets::theme::fontShowsText(
+            qt::widgets::theme::baseFont(), qt::widgets::theme::fontSample())) {
         std::cerr << "latihan-geografi: no installed font can show the app's texts; install "
                      "a font such as fonts-dejavu-core or fonts-noto-core\n";
         return 1;
@@ -30,9 +31,9 @@ int main(int, char** argv)
         return 1;
     }
 
-    window::QtPlatform platform;
+    qt::platform::QtPlatform platform;
     app::App app(platform, bank);
-    window::Window mainWindow(app, platform);
+    qt::Window mainWindow(app, platform);
     mainWindow.show();
     mainWindow.start();
     return QApplication::exec();

@@ -1,44 +1,29 @@
 #include "qt/window.h"
 
 #include "app/app.h"
-#include "qt/answer_sheet.h"
-#include "qt/corner_menu_view.h"
-#include "qt/prompt_view.h"
-#include "qt/qt_platform.h"
-#include "qt/reading.h"
-#include "qt/theme.h"
+#include "qt/platform/qt_platform.h"
+#include "qt/widgets/answer_sheet.h"
+#include "qt/widgets/corner_menu_view.h"
+#include "qt/widgets/prompt_view.h"
+#include "qt/widgets/theme.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QtDebug>
 
-namespace window {
+namespace qt {
 
 using namespace Qt::StringLiterals;
+using model::RoleKind;
+using widgets::PromptView;
 
-namespace {
-
-    // Buttons of the main sequence that stand on another control's panel.
-    struct Partner {
-        std::string_view button;
-        std::string_view panel;
-    };
-    constexpr Partner kPartners[] = {
-        { "button1", "respon" },
-        { "button2", "respon" },
-        { "button5", "button4" },
-        { "mulaiulangi", "responulangi" },
-    };
-
-    constexpr std::string_view kMarkStem = "jawaban";
-
-} // namespace
-
-Window::Window(app::App& app, QtPlatform& platform)
+Window::Window(app::App& app, platform::QtPlatform& platform)
     : m_app(app)
+    , m_face(app.face())
     , m_platform(platform)
-    , m_context { app, [this](const std::string& path) { deliverTap(path); } }
+    , m_context { app.face(), [this](const std::string& path) { deliverTap(path); } }
     , m_keys([this] { deliverKey(); })
     , m_stack(new QGridLayout(this))
     , m_base(new QWidget)
@@ -47,8 +32,8 @@ Window::Window(app::App& app, QtPlatform& platform)
     setObjectName(u"window"_s);
     setWindowTitle(u"Latihan Geografi"_s);
     setAttribute(Qt::WA_StyledBackground);
-    setFont(theme::baseFont());
-    setStyleSheet(theme::styleSheet());
+    setFont(widgets::theme::baseFont());
+    setStyleSheet(widgets::theme::styleSheet());
     setMinimumSize(360, 640);
     resize(420, 760);
 
@@ -94,19 +79,18 @@ QWidget* Window::widgetFor(const stage::Control& control) const
 
 void Window::refresh()
 {
-    const stage::Sequence& main = m_app.stage().main();
-    showPage(main.position());
+    showPage(m_face.screen());
     ++m_generation;
     m_sheetSeen = false;
-    syncSequence(main, *this, {});
+    syncSequence(m_face.stage().main(), *this, {});
     removeUnseen();
-    m_page->syncPage(main);
-    updateSheet(main);
+    m_page->syncPage();
+    updateSheet();
 }
 
-void Window::showPage(int screen)
+void Window::showPage(const model::Screen& screen)
 {
-    const PageKey key = pageKeyFor(screen);
+    const pages::PageKey key = pages::pageKeyFor(screen);
     if (!m_page || !(key == m_pageKey)) {
         if (m_page) {
             forgetWidgetsIn(m_page);
@@ -114,7 +98,7 @@ void Window::showPage(int screen)
             m_page->hide();
             m_page->deleteLater();
         }
-        m_page = makePage(key, m_context).release();
+        m_page = pages::makePage(key, m_context).release();
         m_pageKey = key;
         m_baseLayout->insertWidget(0, m_page, 1);
         m_page->show(); // now, not when the layout gets round to it
@@ -123,23 +107,24 @@ void Window::showPage(int screen)
 }
 
 void Window::syncSequence(
-    const stage::Sequence& sequence, ViewHost& host, const std::string& prefix)
+    const stage::Sequence& sequence, widgets::ViewHost& host, const std::string& prefix)
 {
     for (const auto& control : sequence.controls()) {
         const std::string path = prefix + control->name();
         ControlView* view = viewFor(*control, host, path);
         if (!view)
             continue;
-        if (control->name().starts_with(kMarkStem))
+        if (app::Face::roleOf(*control).kind == RoleKind::AnswerMark)
             m_sheetSeen = true;
-        setShownIfChanged(*view->asWidget(), control->isVisible());
+        widgets::setShownIfChanged(*view->asWidget(), control->isVisible());
         view->sync(*control);
         if (const stage::Sequence* nested = control->sequence())
             syncSequence(*nested, *view, path + '/');
     }
 }
 
-ControlView* Window::viewFor(const stage::Control& control, ViewHost& host, const std::string& path)
+ControlView* Window::viewFor(
+    const stage::Control& control, widgets::ViewHost& host, const std::string& path)
 {
     Entry& entry = m_entries[control.id()];
     entry.seen = m_generation;
@@ -147,64 +132,76 @@ ControlView* Window::viewFor(const stage::Control& control, ViewHost& host, cons
         return entry.view;
     entry.view = host.createChild(control, path);
     entry.widget = entry.view ? entry.view->asWidget() : nullptr;
-    if (entry.widget)
+    if (entry.widget) {
         entry.widget->setObjectName(QString::fromStdString(path));
-    else
+    } else {
         entry.view = nullptr;
+#ifndef NDEBUG
+        // A control the logic shows but no view draws: a student could never see or tap it.
+        if (control.isVisible() && !entry.reported) {
+            entry.reported = true;
+            qWarning("latihan-geografi: no view shows the control %s", path.c_str());
+        }
+#endif
+    }
     return entry.view;
 }
 
-ControlView* Window::partnerView(std::string_view name)
+ControlView* Window::hostPanelView(RoleKind panel)
 {
-    const stage::Control* panel = m_app.stage().main().control(name);
-    return panel ? viewFor(*panel, *this, std::string(name)) : nullptr;
+    const stage::Control* control = m_face.mainControl(panel);
+    return control ? viewFor(*control, *this, control->name()) : nullptr;
 }
 
 ControlView* Window::createChild(const stage::Control& child, const std::string& path)
 {
-    const std::string& name = child.name();
-    for (const Partner& partner : kPartners) {
-        if (name == partner.button) {
-            ControlView* panel = partnerView(partner.panel);
-            return panel ? panel->createChild(child, path) : nullptr;
-        }
+    const model::ControlRole role = app::Face::roleOf(child);
+    if (const auto panel = model::hostPanelOf(role.kind)) {
+        ControlView* host = hostPanelView(*panel);
+        return host ? host->createChild(child, path) : nullptr;
     }
-    const int screen = m_app.stage().main().position();
-    const int package = packageAt(screen);
-    if (name == "respon") {
-        if (package >= 0 && isAttemptScreen(m_app.packages().info(package), screen)) {
-            auto* dialog
-                = new PromptView(m_context, PromptView::Look::Overlay, u"Akhiri tes?"_s, {},
-                    { { "button1", u"Kembali ke soal"_s, "" },
-                        { "button2", u"Akhiri tes"_s, "quiet" } });
-            dialog->setMessageSource([this, package] {
-                const auto& info = m_app.packages().info(package);
-                const int left = unansweredCount(m_app.stage().main(), info);
-                QString message = left > 0 ? u"Masih ada %1 soal yang belum dijawab."_s.arg(left)
-                                           : u"Semua soal pilihan ganda sudah dijawab."_s;
-                return message + u" Waktu terus berjalan selama pesan ini terbuka."_s;
-            });
-            m_dialog = dialog;
-            return addOverlay(dialog);
-        }
-        auto* dialog = new PromptView(m_context, PromptView::Look::Overlay,
-            u"Keluar dari aplikasi?"_s, u"Jawaban dan skor tidak disimpan."_s,
-            { { "button1", u"Ya, keluar"_s, "quiet" }, { "button2", u"Tidak"_s, "" } });
-        m_dialog = dialog;
-        return addOverlay(dialog);
+    switch (role.kind) {
+    case RoleKind::ExitDialog:
+    case RoleKind::StopDialog:
+    case RoleKind::TimeUpNotice:
+        return createDialog(role);
+    case RoleKind::CornerMenu:
+        return createMenu(role);
+    case RoleKind::AnswerMark:
+        return createMark(role);
+    default:
+        return m_page ? m_page->createChild(child, path) : nullptr;
     }
-    if (name == "button4") {
+}
+
+ControlView* Window::createDialog(const model::ControlRole& role)
+{
+    if (role.kind == RoleKind::TimeUpNotice) {
         auto* notice = new PromptView(m_context, PromptView::Look::Overlay, u"Waktu habis!"_s,
             u"Dua jam sudah berlalu. Jawaban yang sudah kamu pilih tetap dinilai."_s,
-            { { "button5", u"Lihat skor"_s, "accent" } });
+            { { RoleKind::TimeUpScore, u"Lihat skor"_s, "accent" } });
         m_notice = notice;
         return addOverlay(notice);
     }
-    if (name == "menu")
-        return createMenu(child);
-    if (name.starts_with(kMarkStem))
-        return createMark(child);
-    return m_page ? m_page->createChild(child, path) : nullptr;
+    if (role.kind == RoleKind::StopDialog && role.package) {
+        auto* dialog = new PromptView(m_context, PromptView::Look::Overlay, u"Akhiri tes?"_s, {},
+            { { RoleKind::StopResume, u"Kembali ke soal"_s, "" },
+                { RoleKind::StopEnd, u"Akhiri tes"_s, "quiet" } });
+        dialog->setMessageSource([this, package = *role.package] {
+            const int left = m_face.sheet(package).unanswered;
+            QString message = left > 0 ? u"Masih ada %1 soal yang belum dijawab."_s.arg(left)
+                                       : u"Semua soal pilihan ganda sudah dijawab."_s;
+            return message + u" Waktu terus berjalan selama pesan ini terbuka."_s;
+        });
+        m_dialog = dialog;
+        return addOverlay(dialog);
+    }
+    auto* dialog = new PromptView(m_context, PromptView::Look::Overlay, u"Keluar dari aplikasi?"_s,
+        u"Jawaban dan skor tidak disimpan."_s,
+        { { RoleKind::ExitLeave, u"Ya, keluar"_s, "quiet" },
+            { RoleKind::ExitStay, u"Tidak"_s, "" } });
+    m_dialog = dialog;
+    return addOverlay(dialog);
 }
 
 ControlView* Window::addOverlay(PromptView* overlay)
@@ -214,14 +211,9 @@ ControlView* Window::addOverlay(PromptView* overlay)
     return overlay;
 }
 
-ControlView* Window::createMenu(const stage::Control& control)
+ControlView* Window::createMenu(const model::ControlRole& role)
 {
-    int context = -1;
-    for (std::size_t i = 0; i < packages::kCatalogue.size(); ++i) {
-        if (packages::kCatalogue[i].menuVariant == control.def().tag)
-            context = static_cast<int>(i);
-    }
-    auto* menu = new CornerMenuView(m_context, context);
+    auto* menu = new widgets::CornerMenuView(m_context, role.package);
     m_stack->addWidget(menu, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     menu->onExpandedChanged = [this, menu](bool expanded) {
         m_stack->setAlignment(
@@ -232,31 +224,23 @@ ControlView* Window::createMenu(const stage::Control& control)
     return menu;
 }
 
-ControlView* Window::createMark(const stage::Control& control)
+ControlView* Window::createMark(const model::ControlRole& role)
 {
-    // "jawaban12_geo2": the number, then the package's suffix.
-    const std::string& name = control.name();
-    const auto underscore = name.find('_');
-    if (underscore == std::string::npos)
+    if (!role.package || role.number < 1)
         return nullptr;
-    const packages::PackageInfo* package
-        = packages::findPackage(std::string_view(name).substr(underscore + 1));
-    const int number
-        = QString::fromStdString(name.substr(kMarkStem.size(), underscore - kMarkStem.size()))
-              .toInt();
-    if (!package || number < 1)
-        return nullptr;
-    if (m_sheet && &m_sheet->package() != package) {
+    const model::PackageId package = *role.package;
+    if (m_sheet && m_sheet->package() != package) {
         forgetWidgetsIn(m_sheet);
         m_sheet->hide();
         m_sheet->deleteLater();
+        m_sheet = nullptr;
     }
-    if (!m_sheet || &m_sheet->package() != package) {
-        m_sheet = new AnswerSheet(*package);
+    if (!m_sheet) {
+        m_sheet = new widgets::AnswerSheet(package);
         m_baseLayout->addWidget(m_sheet);
         m_sheet->show();
     }
-    return m_sheet->createCell(number);
+    return m_sheet->createCell(m_context, role.number);
 }
 
 void Window::forgetWidgetsIn(const QWidget* container)
@@ -273,7 +257,7 @@ void Window::forgetWidgetsIn(const QWidget* container)
 void Window::removeUnseen()
 {
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->second.seen == m_generation && it->second.widget) {
+        if (it->second.seen == m_generation && (it->second.widget || it->second.reported)) {
             ++it;
             continue;
         }
@@ -291,17 +275,18 @@ void Window::removeUnseen()
     }
 }
 
-void Window::updateSheet(const stage::Sequence& main)
+void Window::updateSheet()
 {
     if (!m_sheet)
         return;
-    const packages::PackageInfo& info = m_sheet->package();
-    const int screen = main.position();
+    const model::Screen screen = m_face.screen();
     int current = 0;
-    if (screen >= info.firstQuestionScreen && screen <= info.lastQuestionScreen())
-        current = screen - info.firstQuestionScreen + 1;
-    else if (const stage::Sequence* pager = main.nested(info.pager))
-        current = pager->position() <= info.questionCount ? pager->position() : 0;
+    if (screen.kind == model::ScreenKind::Question) {
+        current = screen.item;
+    } else if (const stage::Control* pager = m_face.mainControl(RoleKind::Pager)) {
+        const int page = app::Face::pagerPage(*pager);
+        current = page <= app::Face::facts(m_sheet->package()).questionCount ? page : 0;
+    }
     m_sheet->setCurrent(current);
 }
 
@@ -324,4 +309,4 @@ void Window::resizeEvent(QResizeEvent* event)
     }
 }
 
-} // namespace window
+} // namespace qt

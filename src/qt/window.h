@@ -1,8 +1,8 @@
 #pragma once
 
-#include "qt/control_view.h"
-#include "qt/key_filter.h"
-#include "qt/pages.h"
+#include "qt/pages/page.h"
+#include "qt/platform/key_filter.h"
+#include "qt/widgets/control_view.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,20 +14,31 @@
 class QGridLayout;
 class QVBoxLayout;
 
-namespace window {
+namespace app {
+class App;
+}
 
+namespace qt::platform {
+class QtPlatform;
+}
+
+namespace qt::widgets {
 class AnswerSheet;
 class CornerMenuView;
 class PromptView;
-class QtPlatform;
+} // namespace qt::widgets
+
+namespace qt {
+
+using widgets::ControlView;
 
 // The app's one window. After every event it reads the stage and reconciles its widgets with
 // the live controls: a view for each control, made when the control appears, removed when it
 // goes, and otherwise only brought up to date. It changes the app's state only by delivering
 // taps and keys; time reaches the app through the platform.
-class Window final : public QWidget, public ViewHost {
+class Window final : public QWidget, public widgets::ViewHost {
 public:
-    Window(app::App& app, QtPlatform& platform);
+    Window(app::App& app, platform::QtPlatform& platform);
     ~Window() override;
 
     // Starts the app and shows its first screen.
@@ -50,37 +61,42 @@ private:
         QPointer<QWidget> widget;
         ControlView* view = nullptr;
         std::uint64_t seen = 0;
+        bool reported = false; // a visible control without a view, said once
     };
 
-    void showPage(int screen);
-    void syncSequence(const stage::Sequence& sequence, ViewHost& host, const std::string& prefix);
-    ControlView* viewFor(const stage::Control& control, ViewHost& host, const std::string& path);
-    // The view of the named control of the main sequence that hosts another's widget.
-    ControlView* partnerView(std::string_view name);
-    ControlView* addOverlay(PromptView* overlay);
-    ControlView* createMenu(const stage::Control& control);
-    ControlView* createMark(const stage::Control& control);
+    void showPage(const model::Screen& screen);
+    void syncSequence(
+        const stage::Sequence& sequence, widgets::ViewHost& host, const std::string& prefix);
+    ControlView* viewFor(
+        const stage::Control& control, widgets::ViewHost& host, const std::string& path);
+    // The view of the main sequence's panel that hosts a button standing on it.
+    ControlView* hostPanelView(model::RoleKind panel);
+    ControlView* addOverlay(widgets::PromptView* overlay);
+    ControlView* createDialog(const model::ControlRole& role);
+    ControlView* createMenu(const model::ControlRole& role);
+    ControlView* createMark(const model::ControlRole& role);
     void forgetWidgetsIn(const QWidget* container);
     void removeUnseen();
-    void updateSheet(const stage::Sequence& main);
+    void updateSheet();
     void restack();
 
     app::App& m_app;
-    QtPlatform& m_platform;
-    ViewContext m_context;
-    KeyFilter m_keys;
+    const app::Face& m_face;
+    platform::QtPlatform& m_platform;
+    widgets::ViewContext m_context;
+    platform::KeyFilter m_keys;
     QGridLayout* m_stack;
     QWidget* m_base;
     QVBoxLayout* m_baseLayout;
-    QPointer<Page> m_page;
-    PageKey m_pageKey;
-    QPointer<AnswerSheet> m_sheet;
+    QPointer<pages::Page> m_page;
+    pages::PageKey m_pageKey;
+    QPointer<widgets::AnswerSheet> m_sheet;
     bool m_sheetSeen = false;
-    QPointer<CornerMenuView> m_menu;
-    QPointer<PromptView> m_notice;
-    QPointer<PromptView> m_dialog;
+    QPointer<widgets::CornerMenuView> m_menu;
+    QPointer<widgets::PromptView> m_notice;
+    QPointer<widgets::PromptView> m_dialog;
     std::unordered_map<std::uint64_t, Entry> m_entries;
     std::uint64_t m_generation = 0;
 };
 
-} // namespace window
+} // namespace qt

@@ -1,12 +1,15 @@
 #include "review/pager.h"
 
+#include "model/role.h"
 #include "stage/stage.h"
 
 namespace review {
 
 namespace {
 
-    using stage::ControlKind;
+    using model::roleCode;
+    using model::RoleKind;
+    using stage::ControlDef;
     using stage::Sequence;
 
     std::optional<content::PaneLayout> reviewPane(const content::PackageItems& items, int page)
@@ -20,16 +23,19 @@ namespace {
 
 Pagers::Pagers(const packages::Packages& packages, stage::HandlerTable& handlers)
 {
-    for (std::size_t index = 0; index < m_pagers.size(); ++index) {
-        const auto& info = packages.info(static_cast<int>(index));
-        const auto& items = packages.items(static_cast<int>(index));
+    for (const auto& info : packages::kCatalogue) {
+        const auto& items = packages.items(info.id);
         const int pages = info.itemCount();
         auto def = std::make_unique<stage::SequenceDef>(pages);
-        for (const auto name : { "kembali", "selanjutnya", "sebelumnya" })
-            def->addControl(stage::ControlDef::button(name, 1, pages));
+        def->addControl(ControlDef::button("kembali", 1, pages)
+                            .withRole(roleCode(RoleKind::PagerBack, info.id)));
+        def->addControl(ControlDef::button("selanjutnya", 1, pages)
+                            .withRole(roleCode(RoleKind::PagerNext, info.id)));
+        def->addControl(ControlDef::button("sebelumnya", 1, pages)
+                            .withRole(roleCode(RoleKind::PagerPrevious, info.id)));
 
         const auto& goback = handlers.add("goback",
-            [score = info.scoreScreen](Sequence& s) { s.stage().main().seekAndStop(score); });
+            [score = info.scoreScreen()](Sequence& s) { s.stage().main().seekAndStop(score); });
         const auto& lanjutframe = handlers.add("lanjutframe", [](Sequence& s) { s.stepForward(); });
         const auto& balikframe = handlers.add("balikframe", [](Sequence& s) { s.stepBack(); });
         def->setEntryAction(1, [&goback, &lanjutframe, &balikframe](Sequence& s) {
@@ -48,17 +54,15 @@ Pagers::Pagers(const packages::Packages& packages, stage::HandlerTable& handlers
                 int last = page;
                 while (last < pages && reviewPane(items, last + 1))
                     ++last;
-                def->addControl(stage::ControlDef::pane("pane", page, last));
+                def->addControl(ControlDef::pane("pane", page, last)
+                                    .withRole(roleCode(RoleKind::ReviewPane, info.id)));
             }
-            std::string source(info.suffix);
-            source += "/review/";
-            source += std::to_string(page);
             const stage::PaneSettings settings { layout->heightPercent, layout->scrollbarAlwaysOn,
-                source };
+                packages::paneSource(info, packages::PanePage::Review, page) };
             def->setEntryAction(
                 page, [settings](Sequence& s) { s.applyPaneSettings("pane", settings); });
         }
-        m_pagers[index] = std::move(def);
+        m_pagers[model::indexOf(info.id)] = std::move(def);
     }
 }
 

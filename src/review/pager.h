@@ -15,13 +15,13 @@ class Pagers {
 public:
     Pagers(const packages::Packages& packages, stage::HandlerTable& handlers);
 
-    const stage::SequenceDef& pager(int package) const
+    const stage::SequenceDef& pager(model::PackageId package) const
     {
-        return *m_pagers[static_cast<std::size_t>(package)];
+        return *m_pagers[model::indexOf(package)];
     }
 
 private:
-    std::array<std::unique_ptr<stage::SequenceDef>, 4> m_pagers;
+    std::array<std::unique_ptr<stage::SequenceDef>, model::kPackageCount> m_pagers;
 };
 
 } // namespace review

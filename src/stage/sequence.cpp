@@ -190,7 +190,7 @@ void Sequence::placeControlsFor(int position)
     }
 }
 
-Control* Sequence::control(std::string_view name) const
+const Control* Sequence::control(std::string_view name) const
 {
     for (const auto& control : m_controls) {
         if (control->name() == name)
@@ -199,9 +199,20 @@ Control* Sequence::control(std::string_view name) const
     return nullptr;
 }
 
-Sequence* Sequence::nested(std::string_view name) const
+Control* Sequence::control(std::string_view name)
+{
+    return const_cast<Control*>(std::as_const(*this).control(name));
+}
+
+const Sequence* Sequence::nested(std::string_view name) const
 {
     const Control* found = control(name);
+    return found ? found->sequence() : nullptr;
+}
+
+Sequence* Sequence::nested(std::string_view name)
+{
+    Control* found = control(name);
     return found ? found->sequence() : nullptr;
 }
 

@@ -35,7 +35,15 @@ struct ControlDef {
     int last = 1;
     std::string text; // a label's text when placed
     const SequenceDef* nested = nullptr; // a nested sequence's positions and controls
-    std::string tag; // what the view needs to know beyond the name (a menu's variant)
+    std::string tag; // what the driver prints beyond the name (a menu's variant)
+    // What the control is for, in the app's own terms; the stage keeps it and never reads it.
+    std::uint32_t role = 0;
+
+    ControlDef withRole(std::uint32_t code) &&
+    {
+        role = code;
+        return std::move(*this);
+    }
 
     static ControlDef button(std::string name, int first, int last);
     static ControlDef label(std::string name, int first, int last, std::string text);
@@ -87,7 +95,8 @@ public:
     const std::string& text() const { return m_text; }
     void setText(std::string_view text) { m_text.assign(text); }
 
-    Sequence* sequence() const { return m_sequence.get(); }
+    const Sequence* sequence() const { return m_sequence.get(); }
+    Sequence* sequence() { return m_sequence.get(); }
 
     int timesApplied() const { return m_applied; }
     const PaneSettings& paneSettings() const { return m_paneSettings; }
@@ -121,8 +130,10 @@ public:
     bool isPlaying() const { return m_mode == Mode::Playing; }
     int length() const { return m_def->length(); }
     const SequenceDef& def() const { return *m_def; }
-    Stage& stage() const { return *m_stage; }
-    Sequence* parent() const { return m_parent; }
+    const Stage& stage() const { return *m_stage; }
+    Stage& stage() { return *m_stage; }
+    const Sequence* parent() const { return m_parent; }
+    Sequence* parent() { return m_parent; }
 
     void seekAndStop(int position);
     void seekAndPlay(int position);
@@ -137,8 +148,10 @@ public:
     void setText(std::string_view name, std::string_view text);
     void applyPaneSettings(std::string_view name, const PaneSettings& settings);
 
-    Control* control(std::string_view name) const;
-    Sequence* nested(std::string_view name) const;
+    const Control* control(std::string_view name) const;
+    Control* control(std::string_view name);
+    const Sequence* nested(std::string_view name) const;
+    Sequence* nested(std::string_view name);
     const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
 
     // Places the sequence at position 1 and reaches it; used for the main sequence and for a

@@ -18,7 +18,7 @@ void Stage::start()
     m_main->place(Mode::Playing);
 }
 
-Stage::Located Stage::locate(std::string_view path) const
+Stage::Located Stage::locate(std::string_view path)
 {
     Located found;
     Sequence* sequence = m_main.get();

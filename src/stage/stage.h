@@ -20,8 +20,10 @@ public:
     Stage(Platform& platform, const SequenceDef& mainDef);
     ~Stage();
 
-    Platform& platform() const { return *m_platform; }
-    Sequence& main() const { return *m_main; }
+    const Platform& platform() const { return *m_platform; }
+    Platform& platform() { return *m_platform; }
+    const Sequence& main() const { return *m_main; }
+    Sequence& main() { return *m_main; }
 
     // Places the main sequence at position 1, playing, and reaches it.
     void start();
@@ -33,7 +35,7 @@ public:
         Sequence* owner = nullptr;
         bool hidden = false;
     };
-    Located locate(std::string_view path) const;
+    Located locate(std::string_view path);
 
     // A tap on the button at a path.
     TapOutcome tap(std::string_view path);

@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include "qt/labels.h"
+#include "qt/widgets/labels.h"
 
 #include <QSet>
 
@@ -26,9 +26,10 @@ protected:
     }
 };
 
-window::QtRepeatingTimer& clockTimer(WindowHarness& harness, int package)
+qt::platform::QtRepeatingTimer& clockTimer(WindowHarness& harness, int package)
 {
-    return static_cast<window::QtRepeatingTimer&>(*harness.app.packages().state(package).myTimer);
+    return static_cast<qt::platform::QtRepeatingTimer&>(
+        *harness.app.packages().state(static_cast<model::PackageId>(package)).myTimer);
 }
 
 } // namespace
@@ -90,7 +91,7 @@ private slots:
         auto& timer = clockTimer(harness, 3);
         for (int tick = 0; tick < ticks; ++tick)
             timer.fire();
-        auto* clock = dynamic_cast<window::ClockLabel*>(harness.widget("timer_txt"));
+        auto* clock = dynamic_cast<qt::widgets::ClockLabel*>(harness.widget("timer_txt"));
         QVERIFY(clock);
         QCOMPARE(QString::fromStdString(harness.control("timer_txt")->text()), text);
         QCOMPARE(clock->text(), text);

@@ -1,4 +1,4 @@
-#include "qt/theme.h"
+#include "qt/widgets/theme.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,7 +16,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("shown");
         QTest::newRow("the title") << u"Latihan Geografi"_s << true;
-        QTest::newRow("the screens' letters") << window::theme::fontSample() << true;
+        QTest::newRow("the screens' letters") << qt::widgets::theme::fontSample() << true;
         // An unassigned code point: no font anywhere has a glyph for it.
         QTest::newRow("a character without a glyph") << u"Latihan \u2fe0"_s << false;
     }
@@ -24,7 +24,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, shown);
-        QCOMPARE(window::theme::fontShowsText(window::theme::baseFont(), text), shown);
+        QCOMPARE(qt::widgets::theme::fontShowsText(qt::widgets::theme::baseFont(), text), shown);
     }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/app.h"
-#include "qt/qt_platform.h"
+#include "app/screens.h"
+#include "packages/packages.h"
+#include "qt/platform/qt_platform.h"
 #include "qt/window.h"
 #include "support/bank.h"
 
@@ -87,16 +89,16 @@ public:
     }
 
     int quits = 0;
-    window::QtPlatform platform;
+    qt::platform::QtPlatform platform;
     app::App app;
-    window::Window window;
+    qt::Window window;
 
 private:
     int firstQuestionScreenOfScreen()
     {
         for (const auto& info : packages::kCatalogue) {
-            if (screen() >= info.firstQuestionScreen && screen() <= info.lastQuestionScreen())
-                return info.firstQuestionScreen;
+            if (screen() >= info.firstQuestionScreen() && screen() <= info.lastQuestionScreen())
+                return info.firstQuestionScreen();
         }
         return screen();
     }

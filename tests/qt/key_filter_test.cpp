@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(harness.button("button2")->text(), QStringLiteral("Akhiri tes"));
         QVERIFY(harness.click("button1"));
         QVERIFY(!harness.widget("respon")->isVisible());
-        QCOMPARE(harness.screen(), packages::kCatalogue[2].firstQuestionScreen + 2);
+        QCOMPARE(harness.screen(), packages::kCatalogue[2].firstQuestionScreen() + 2);
     }
 };
 

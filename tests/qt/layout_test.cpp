@@ -130,8 +130,8 @@ const std::map<QString, Scene>& scenes()
         { u"time up"_s,
             [](WindowHarness& h) {
                 startPackage(h, kCatalogue[1]);
-                auto& timer
-                    = static_cast<window::QtRepeatingTimer&>(*h.app.packages().state(1).myTimer);
+                auto& timer = static_cast<qt::platform::QtRepeatingTimer&>(
+                    *h.app.packages().state(static_cast<model::PackageId>(1)).myTimer);
                 for (int tick = 0; tick < 7200; ++tick)
                     timer.fire();
                 h.flush();

@@ -1,12 +1,12 @@
-#include "qt/qt_platform.h"
+#include "qt/platform/qt_platform.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using window::QtPlatform;
-using window::QtRepeatingTimer;
+using qt::platform::QtPlatform;
+using qt::platform::QtRepeatingTimer;
 
 // The Qt platform on its own: real QTimers, short intervals.
 class PlatformTest : public QObject {

@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include "qt/qt_platform.h"
+#include "qt/platform/qt_platform.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -42,7 +42,8 @@ bool showsText(const QWidget& root, const QString& fragment)
 // Answers question by question: the key where `right` says so, otherwise the option after it.
 void answerAgainstKeys(WindowHarness& harness, int index, int count, int rightCount)
 {
-    const auto& questions = harness.app.packages().items(index).questions;
+    const auto& questions
+        = harness.app.packages().items(static_cast<model::PackageId>(index)).questions;
     for (int number = 1; number <= count; ++number) {
         const int key = questions[static_cast<std::size_t>(number - 1)].key;
         const int option = number <= rightCount ? key : (key + 1) % 5;
@@ -84,7 +85,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(harness.screen(), 20, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!harness.platform.isDisplayTickActive(), 2000);
         QVERIFY(harness.click(info.exam == packages::Exam::UN ? "paketun_btn" : "paketusbn_btn"));
-        QTRY_COMPARE_WITH_TIMEOUT(harness.screen(), info.choiceScreen, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.screen(), app::packageChoiceScreen(info.exam), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!harness.platform.isDisplayTickActive(), 2000);
         QVERIFY(harness.click(info.choiceButton));
         QCOMPARE(harness.screen(), info.introScreen);
@@ -94,10 +95,11 @@ private slots:
         QVERIFY(showsText(harness.window, u"2 jam"_s));
         QVERIFY(showsText(harness.window, points));
         QVERIFY(harness.click("mulai"));
-        QCOMPARE(harness.screen(), info.firstQuestionScreen);
+        QCOMPARE(harness.screen(), info.firstQuestionScreen());
 
         QVERIFY(showsText(harness.window, u"Soal 1 dari %1"_s.arg(info.questionCount)));
-        const auto& question = harness.app.packages().items(index).questions.front();
+        const auto& question
+            = harness.app.packages().items(static_cast<model::PackageId>(index)).questions.front();
         static const QRegularExpression tags(u"<[^>]*>"_s);
         for (int option = 0; option < 5; ++option) {
             QPushButton* button = harness.button("tombol1" + std::string(1, char('a' + option)));
@@ -124,7 +126,7 @@ private slots:
         WindowHarness harness;
         startPackage(harness, info);
         QVERIFY(harness.click("tombol1c"));
-        QCOMPARE(harness.screen(), info.firstQuestionScreen + 1);
+        QCOMPARE(harness.screen(), info.firstQuestionScreen() + 1);
         QCOMPARE(harness.widget(markPath(info, 1))->accessibleName(), u"Soal 1, jawaban C"_s);
         QCOMPARE(harness.widget(markPath(info, 2))->accessibleName(), u"Soal 2, belum dijawab"_s);
         QVERIFY(showsText(harness.window, u"Soal 2 dari 50"_s));
@@ -146,16 +148,16 @@ private slots:
         QVERIFY(showsText(harness.window, u"Masih ada 47 soal yang belum dijawab."_s));
         QVERIFY(harness.click("button1"));
         QVERIFY(!harness.widget("respon")->isVisible());
-        QCOMPARE(harness.screen(), info.firstQuestionScreen + 3);
+        QCOMPARE(harness.screen(), info.firstQuestionScreen() + 3);
 
         QVERIFY(harness.click("stopdulu"));
         QVERIFY(harness.click("button2"));
-        QCOMPARE(harness.screen(), info.finishScreen);
+        QCOMPARE(harness.screen(), info.finishScreen());
         QVERIFY(showsText(harness.window, u"Tes selesai"_s));
         QVERIFY(showsText(harness.window, u"Kamu menjawab 3 dari 50 soal pilihan ganda."_s));
         QVERIFY(!harness.widget("respon")->isVisible());
         QVERIFY(harness.click("lihatskorebutton"));
-        QCOMPARE(harness.screen(), info.scoreScreen);
+        QCOMPARE(harness.screen(), info.scoreScreen());
     }
 
     void scoreScreenShowsTheScoreAndTheRightAnswers_data()
@@ -182,9 +184,9 @@ private slots:
                 showsText(harness.window, u"Soal uraian %1"_s.arg(info.questionCount + 1 + essay)));
             QVERIFY(harness.click("tombollanjut"));
         }
-        QCOMPARE(harness.screen(), info.finishScreen);
+        QCOMPARE(harness.screen(), info.finishScreen());
         QVERIFY(harness.click("lihatskorebutton"));
-        QCOMPARE(harness.screen(), info.scoreScreen);
+        QCOMPARE(harness.screen(), info.scoreScreen());
         auto* total = qobject_cast<QLabel*>(harness.widget("total"));
         QVERIFY(total && total->isVisible());
         QCOMPARE(total->text(), score);
@@ -205,7 +207,7 @@ private slots:
         QVERIFY(harness.click("ulangi"));
         QVERIFY(harness.widget("responulangi")->isVisible());
         QVERIFY(harness.click("mulaiulangi"));
-        QCOMPARE(harness.screen(), info.firstQuestionScreen);
+        QCOMPARE(harness.screen(), info.firstQuestionScreen());
         for (int number = 1; number <= info.questionCount; ++number)
             QCOMPARE(harness.widget(markPath(info, number))->accessibleName(),
                 u"Soal %1, belum dijawab"_s.arg(number));
@@ -221,9 +223,9 @@ private slots:
         harness.tap("button2");
         harness.tap("lihatskorebutton");
         QVERIFY(harness.click("kunci"));
-        QCOMPARE(harness.screen(), info.answerKeyScreen);
+        QCOMPARE(harness.screen(), info.answerKeyScreen());
 
-        const auto& questions = harness.app.packages().items(0).questions;
+        const auto& questions = harness.app.packages().items(model::PackageId::Geo).questions;
         const std::string pager(info.pager);
         const QString expected[] = {
             u"Jawabanmu: %1 — benar"_s.arg(letter(questions[0].key)),
@@ -240,7 +242,7 @@ private slots:
         QVERIFY(harness.click(pager + "/sebelumnya"));
         QVERIFY(showsText(harness.window, u"Soal 3 dari 50"_s));
         QVERIFY(harness.click(pager + "/kembali"));
-        QCOMPARE(harness.screen(), info.scoreScreen);
+        QCOMPARE(harness.screen(), info.scoreScreen());
     }
 
     void panesTakeTheirSettingsAndStartAtTheTop()
@@ -290,8 +292,8 @@ private slots:
         startPackage(harness, info);
         harness.answer(5, 'a');
         QVERIFY(!harness.button("button5"));
-        auto& timer
-            = static_cast<window::QtRepeatingTimer&>(*harness.app.packages().state(2).myTimer);
+        auto& timer = static_cast<qt::platform::QtRepeatingTimer&>(
+            *harness.app.packages().state(static_cast<model::PackageId>(2)).myTimer);
         for (int tick = 0; tick < 7200; ++tick)
             timer.fire();
         harness.flush();
@@ -299,7 +301,7 @@ private slots:
         QVERIFY(showsText(harness.window, u"Waktu habis!"_s));
         QCOMPARE(qobject_cast<QLabel*>(harness.widget("timer_txt"))->text(), u"Rampung"_s);
         QVERIFY(harness.click("button5"));
-        QCOMPARE(harness.screen(), info.scoreScreen);
+        QCOMPARE(harness.screen(), info.scoreScreen());
     }
 
     void cornerMenuOpensAndCloses_data()
@@ -345,9 +347,9 @@ private slots:
         QVERIFY(harness.click("menu/un2"));
         QVERIFY(showsText(harness.window, u"Pindah ke UN Paket 02?"_s));
         QVERIFY(harness.click("menu/button1"));
-        QVERIFY(!harness.app.packages().state(0).isClockRunning());
+        QVERIFY(!harness.app.packages().state(static_cast<model::PackageId>(0)).isClockRunning());
         QVERIFY(harness.click("menu/mulaigeo02/mulai"));
-        QCOMPARE(harness.screen(), package(1).firstQuestionScreen);
+        QCOMPARE(harness.screen(), package(1).firstQuestionScreen());
         QVERIFY(harness.widget(markPath(package(1), 1)));
         QVERIFY(!harness.widget(markPath(package(0), 1)));
     }

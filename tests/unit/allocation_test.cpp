@@ -46,7 +46,7 @@ TEST(AllocationTest, anAnswerCostsTheSameEarlyAndLateInTheExam)
     h.toFirstQuestion(1);
     std::vector<long long> costs;
     for (int number = 1; number <= 49; ++number) {
-        const std::string button = packages::optionButtonName(number, 1);
+        const std::string button = packages::optionButtonName(number, model::Option::B);
         const long long before = allocations;
         h.tap(button);
         costs.push_back(allocations - before);

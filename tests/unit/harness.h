@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "packages/packages.h"
 #include "stage/virtual_platform.h"
 #include "support/bank.h"
 
@@ -83,7 +84,10 @@ public:
         tap("mulai");
     }
 
-    const packages::PackageState& state(int index) { return app.packages().state(index); }
+    const packages::PackageState& state(int index)
+    {
+        return app.packages().state(static_cast<model::PackageId>(index));
+    }
 
     stage::VirtualPlatform platform { std::chrono::milliseconds(40) };
     app::App app { platform, bank() };

@@ -14,7 +14,10 @@ const packages::PackageInfo& info(int index)
 
 int key(AppHarness& h, int index, int number)
 {
-    return h.app.packages().items(index).questions[static_cast<std::size_t>(number - 1)].key;
+    return h.app.packages()
+        .items(static_cast<model::PackageId>(index))
+        .questions[static_cast<std::size_t>(number - 1)]
+        .key;
 }
 
 // Answers every multiple-choice question with the option `choose` picks, then continues
@@ -22,7 +25,7 @@ int key(AppHarness& h, int index, int number)
 void answerAll(AppHarness& h, int index, const std::function<int(int)>& choose)
 {
     for (int number = 1; number <= info(index).questionCount; ++number)
-        h.tap(packages::optionButtonName(number, choose(number)));
+        h.tap(packages::optionButtonName(number, static_cast<model::Option>(choose(number))));
     for (int essay = 0; essay < info(index).essayCount; ++essay)
         h.tap("tombollanjut");
 }
@@ -30,9 +33,9 @@ void answerAll(AppHarness& h, int index, const std::function<int(int)>& choose)
 void toScore(AppHarness& h, int index, const std::function<int(int)>& choose)
 {
     answerAll(h, index, choose);
-    ASSERT_EQ(h.screen(), info(index).finishScreen);
+    ASSERT_EQ(h.screen(), info(index).finishScreen());
     h.tap("lihatskorebutton");
-    ASSERT_EQ(h.screen(), info(index).scoreScreen);
+    ASSERT_EQ(h.screen(), info(index).scoreScreen());
 }
 
 TEST(ScoringTest, allKeysGiveAHundredAndNoKeyGivesNothingInEveryPackage)
@@ -75,7 +78,7 @@ TEST(ScoringTest, anAnswerStepsOnSetsItsMarkAndScoresOnlyTheKey)
     AppHarness h;
     h.toFirstQuestion(1);
     for (int number = 1; number < 12; ++number)
-        h.tap(packages::optionButtonName(number, 0));
+        h.tap(packages::optionButtonName(number, model::Option::A));
     const double before = h.state(1).skor;
     h.tap("tombol12c");
     EXPECT_EQ(h.screen(), 133);
@@ -89,7 +92,7 @@ TEST(ScoringTest, essayScreensChangeNeitherScoreNorMarks)
     AppHarness h;
     h.toFirstQuestion(3);
     for (int number = 1; number <= 40; ++number)
-        h.tap(packages::optionButtonName(number, key(h, 3, number)));
+        h.tap(packages::optionButtonName(number, static_cast<model::Option>(key(h, 3, number))));
     ASSERT_EQ(h.screen(), 291);
     const double score = h.state(3).skor;
     for (int screen = 291; screen <= 295; ++screen) {
@@ -144,7 +147,9 @@ TEST(ClockTest, aReplacedClockIsNeverLeftRunning)
     AppHarness h;
     h.toFirstQuestion(0);
     h.wait(3000);
-    h.app.packages().clock(0).start(); // a new attempt's clock, with the old one still ticking
+    h.app.packages()
+        .clock(model::PackageId::Geo)
+        .start(); // a new attempt's clock, with the old one still ticking
     EXPECT_EQ(h.platform.runningTimerCount(), 1);
     h.wait(1000);
     EXPECT_EQ(h.text("timer_txt"), "01:59:59");
@@ -180,7 +185,7 @@ TEST(StopTest, endingTheTestLeadsToTheFinishScreenWithoutStoppingTheClock)
         h.toFirstQuestion(index);
         h.tap("stopdulu");
         h.tap("button2");
-        EXPECT_EQ(h.screen(), info(index).finishScreen);
+        EXPECT_EQ(h.screen(), info(index).finishScreen());
         EXPECT_TRUE(h.state(index).isClockRunning());
         EXPECT_FALSE(h.visible("respon"));
         h.wait(2000);
@@ -243,7 +248,7 @@ TEST(ScoreScreenTest, retryAfterTimeUpStartsAFreshAttemptWithABlankSheet)
     AppHarness h;
     h.toFirstQuestion(3);
     for (int number = 1; number <= 10; ++number)
-        h.tap(packages::optionButtonName(number, key(h, 3, number)));
+        h.tap(packages::optionButtonName(number, static_cast<model::Option>(key(h, 3, number))));
     h.wait(7200 * 1000LL);
     h.tap("button5");
     EXPECT_EQ(h.text("total"), "25");

@@ -24,7 +24,7 @@ TEST(AnswerKeyTest, everyVisitStartsOnPageOneAndPagingNeverWraps)
         const std::string pager(info.pager);
         AppHarness h;
         toAnswerKey(h, index);
-        EXPECT_EQ(h.screen(), info.answerKeyScreen);
+        EXPECT_EQ(h.screen(), info.answerKeyScreen());
         EXPECT_EQ(h.position(pager), 1);
         h.tap(pager + "/sebelumnya");
         EXPECT_EQ(h.position(pager), 1);
@@ -37,7 +37,7 @@ TEST(AnswerKeyTest, everyVisitStartsOnPageOneAndPagingNeverWraps)
         EXPECT_EQ(h.position(pager), info.itemCount() - 1);
 
         h.tap(pager + "/kembali");
-        EXPECT_EQ(h.screen(), info.scoreScreen);
+        EXPECT_EQ(h.screen(), info.scoreScreen());
         h.tap("kunci");
         EXPECT_EQ(h.position(pager), 1);
     }
@@ -53,7 +53,8 @@ TEST(AnswerKeyTest, gobackShowsTheSameResultWithTheRetryPromptHidden)
     h.tap("reviewjawabangeo13/kembali");
     EXPECT_EQ(h.screen(), 238);
     EXPECT_EQ(h.text("timer_txt"), "01:59:30");
-    EXPECT_EQ(h.text("total"), h.app.packages().items(2).questions[0].key == 2 ? "2.5" : "0");
+    EXPECT_EQ(h.text("total"),
+        h.app.packages().items(model::PackageId::Geo13).questions[0].key == 2 ? "2.5" : "0");
     EXPECT_FALSE(h.visible("responulangi"));
     EXPECT_FALSE(h.visible("mulaiulangi"));
     EXPECT_FALSE(h.state(2).isClockRunning());

@@ -69,7 +69,7 @@ TEST(SpineTest, aPackageChoiceShowsItsIntroAtOnceAndMulaiSeeksTheFirstQuestion)
         EXPECT_FALSE(h.visible("respon"));
         h.reached.clear();
         h.tap("mulai");
-        EXPECT_EQ(h.reached, std::vector<int>({ info.firstQuestionScreen }));
+        EXPECT_EQ(h.reached, std::vector<int>({ info.firstQuestionScreen() }));
     }
 }
 

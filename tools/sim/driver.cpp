@@ -1,5 +1,7 @@
 #include "tools/sim/driver.h"
 
+#include "packages/packages.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -196,9 +198,9 @@ std::string Driver::stateAnswer()
     describe(main, "", controls);
     out["controls"] = std::move(controls);
     ordered_json packagesOut = ordered_json::object();
-    for (std::size_t i = 0; i < packages::kCatalogue.size(); ++i) {
-        const auto& state = m_app.packages().state(static_cast<int>(i));
-        const std::string suffix(packages::kCatalogue[i].suffix);
+    for (const auto& info : packages::kCatalogue) {
+        const auto& state = m_app.packages().state(info.id);
+        const std::string suffix(info.suffix);
         if (!state.hasStarted()) {
             packagesOut[suffix] = nullptr;
             continue;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "qt/pages/page.h"
+#include "qt/widgets/page_frame.h"
+
+#include <QPointer>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace qt::pages {
+
+// A whole attempt, from the first question to the finish screen: the clock and the stop
+// button stay in the top bar while the body shows each question, essay or the finish.
+class AttemptPage final : public Page {
+public:
+    AttemptPage(const ViewContext& context, model::PackageId package);
+
+    void setScreen(const model::Screen& screen) override;
+    void syncPage() override;
+    ControlView* createChild(const stage::Control& child, const std::string& path) override;
+
+private:
+    const ViewContext& m_context;
+    model::PackageId m_package;
+    model::PackageFacts m_facts;
+    widgets::PageFrame m_frame;
+    model::Screen m_screen;
+    QPointer<QWidget> m_body;
+    QVBoxLayout* m_contentSlot = nullptr;
+    QVBoxLayout* m_options = nullptr;
+    QVBoxLayout* m_finish = nullptr;
+    QLabel* m_finishText = nullptr;
+};
+
+} // namespace qt::pages

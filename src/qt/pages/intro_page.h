@@ -1,0 +1,20 @@
+#pragma once
+
+#include "qt/pages/page.h"
+#include "qt/widgets/page_frame.h"
+
+namespace qt::pages {
+
+// A package's intro: what the package holds, the time and how it is scored.
+class IntroPage final : public Page {
+public:
+    IntroPage(const ViewContext& context, model::PackageId package);
+
+    ControlView* createChild(const stage::Control& child, const std::string& path) override;
+
+private:
+    const ViewContext& m_context;
+    widgets::PageFrame m_frame;
+};
+
+} // namespace qt::pages

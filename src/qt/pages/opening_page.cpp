@@ -1,0 +1,64 @@
+#include "qt/pages/opening_page.h"
+
+#include "qt/widgets/buttons.h"
+#include "qt/widgets/content_view.h"
+#include "qt/widgets/opening_art.h"
+#include "qt/widgets/theme.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace qt::pages {
+
+using namespace Qt::StringLiterals;
+
+OpeningPage::OpeningPage(const ViewContext& context)
+    : m_context(context)
+    , m_art(new widgets::GlobeArt)
+    , m_title(widgets::makeTextLabel(u"Latihan Geografi"_s, "title"))
+    , m_subtitle(widgets::makeTextLabel(u"Persiapan UN & USBN Geografi SMA/MA"_s, "subheading"))
+    , m_titleFade(new QGraphicsOpacityEffect(m_title))
+    , m_subtitleFade(new QGraphicsOpacityEffect(m_subtitle))
+    , m_buttonSlot(new QVBoxLayout)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, widgets::theme::cornerSize(*this) + 16, 20, 28);
+    layout->setSpacing(10);
+    layout->addWidget(m_art, 1);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_subtitle->setAlignment(Qt::AlignCenter);
+    m_title->setGraphicsEffect(m_titleFade);
+    m_subtitle->setGraphicsEffect(m_subtitleFade);
+    layout->addWidget(m_title);
+    layout->addWidget(m_subtitle);
+    layout->addSpacing(12);
+    layout->addLayout(m_buttonSlot);
+}
+
+void OpeningPage::setScreen(const model::Screen& screen)
+{
+    // The globe over the whole opening; the title from its middle, the subtitle after it.
+    const double progress = double(screen.step) / screen.steps;
+    m_art->setProgress(progress);
+    m_titleFade->setOpacity(qBound(0.0, (progress - 0.5) * 2, 1.0));
+    m_subtitleFade->setOpacity(qBound(0.0, (progress - 0.7) / 0.3, 1.0));
+}
+
+ControlView* OpeningPage::createChild(const stage::Control& child, const std::string& path)
+{
+    if (app::Face::roleOf(child).kind != model::RoleKind::TitleStart)
+        return nullptr;
+    auto* button = widgets::makeButton<widgets::WrappingButton>(
+        m_context, path, u"Mulai"_s, u"<b>Mulai</b>"_s, "accent");
+    button->setMaximumWidth(fontMetrics().averageCharWidth() * 36);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(button, 3);
+    row->addStretch(1);
+    m_buttonSlot->addLayout(row);
+    return button;
+}
+
+} // namespace qt::pages

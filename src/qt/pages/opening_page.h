@@ -1,0 +1,34 @@
+#pragma once
+
+#include "qt/pages/page.h"
+
+class QGraphicsOpacityEffect;
+class QLabel;
+class QVBoxLayout;
+
+namespace qt::widgets {
+class GlobeArt;
+}
+
+namespace qt::pages {
+
+// The opening: the globe draws itself while the title fades in; its last screen is the title
+// screen with its start button.
+class OpeningPage final : public Page {
+public:
+    explicit OpeningPage(const ViewContext& context);
+
+    void setScreen(const model::Screen& screen) override;
+    ControlView* createChild(const stage::Control& child, const std::string& path) override;
+
+private:
+    const ViewContext& m_context;
+    widgets::GlobeArt* m_art;
+    QLabel* m_title;
+    QLabel* m_subtitle;
+    QGraphicsOpacityEffect* m_titleFade;
+    QGraphicsOpacityEffect* m_subtitleFade;
+    QVBoxLayout* m_buttonSlot;
+};
+
+} // namespace qt::pages

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "qt/pages/page.h"
+#include "qt/widgets/page_frame.h"
+
+#include <QPointer>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace qt::widgets {
+class PromptView;
+}
+
+namespace qt::pages {
+
+// The score screen: the score, the time that was left, how many answers were right, and
+// the ways on.
+class ScorePage final : public Page {
+public:
+    ScorePage(const ViewContext& context, model::PackageId package);
+
+    void syncPage() override;
+    ControlView* createChild(const stage::Control& child, const std::string& path) override;
+
+private:
+    const ViewContext& m_context;
+    model::PackageId m_package;
+    model::PackageFacts m_facts;
+    widgets::PageFrame m_frame;
+    QVBoxLayout* m_scoreSlot;
+    QHBoxLayout* m_timeRow;
+    QLabel* m_correct;
+    QVBoxLayout* m_buttons;
+    QVBoxLayout* m_retrySlot;
+    QPointer<widgets::PromptView> m_retry;
+    bool m_retryShown = false;
+};
+
+} // namespace qt::pages

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "qt/widgets/control_view.h"
+#include "qt/widgets/page_frame.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace qt::widgets {
+
+// The answer key pager: the page it stands on shows one question with its key, the student's
+// own answer and the solution, or one essay item with its model answer. It turns no pages
+// itself; its buttons' taps do, through the stage.
+class AnswerKeyView final : public QWidget, public ControlView {
+public:
+    AnswerKeyView(const ViewContext& context, model::PackageId package);
+
+    QWidget* asWidget() override { return this; }
+    void sync(const stage::Control& control) override;
+    ControlView* createChild(const stage::Control& child, const std::string& path) override;
+
+private:
+    void showPage(const stage::Control& pager);
+
+    const ViewContext& m_context;
+    model::PackageId m_package;
+    PageFrame m_frame;
+    QLabel* m_indicator;
+    QVBoxLayout* m_slot;
+    QPointer<QWidget> m_content;
+    int m_page = 0;
+};
+
+} // namespace qt::widgets

@@ -1,0 +1,98 @@
+#include "qt/widgets/answer_sheet.h"
+
+#include "qt/widgets/theme.h"
+#include "qt/widgets/wording.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace qt::widgets {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+    constexpr int kColumns = 10;
+}
+
+AnswerCell::AnswerCell(const ViewContext& context, model::PackageId package, int number)
+    : m_context(context)
+    , m_package(package)
+    , m_number(number)
+{
+    setProperty("role", u"cell"_s);
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::RichText);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 3);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void AnswerCell::setCurrent(bool current)
+{
+    setRoleIfChanged(*this, "current", current);
+}
+
+void AnswerCell::sync(const stage::Control& control)
+{
+    const int position = control.sequence() ? control.sequence()->position() : 0;
+    if (position == m_position)
+        return;
+    m_position = position;
+    const auto chosen = m_context.face.chosenOption(m_package, m_number);
+    const bool answered = chosen.has_value();
+    const QString letter = answered ? wording::optionLetter(*chosen) : QString();
+    setText(answered
+            ? u"<span style=\"color:#556e72\">%1</span>&nbsp;<b>%2</b>"_s.arg(m_number).arg(letter)
+            : u"<span style=\"color:#8a9b9d\">%1</span>"_s.arg(m_number));
+    setAccessibleName(answered ? u"Soal %1, jawaban %2"_s.arg(m_number).arg(letter)
+                               : u"Soal %1, belum dijawab"_s.arg(m_number));
+    setRoleIfChanged(*this, "answered", answered);
+}
+
+AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)
+    : QWidget(parent)
+    , m_package(package)
+    , m_grid(new QGridLayout)
+{
+    setObjectName(u"answerSheet"_s);
+    setAttribute(Qt::WA_StyledBackground);
+    setAccessibleName(u"Lembar jawaban"_s);
+    auto* centring = new QHBoxLayout(this);
+    centring->setContentsMargins(10, 6, 10, 8);
+    auto* inner = new QWidget;
+    inner->setMaximumWidth(theme::columnWidth(*this));
+    centring->addStretch(1);
+    centring->addWidget(inner, 100);
+    centring->addStretch(1);
+    auto* layout = new QVBoxLayout(inner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* title = new QLabel(u"Lembar jawaban"_s);
+    title->setProperty("role", u"muted"_s);
+    QFont small = title->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    title->setFont(small);
+    layout->addWidget(title);
+    m_grid->setHorizontalSpacing(3);
+    m_grid->setVerticalSpacing(3);
+    layout->addLayout(m_grid);
+}
+
+AnswerCell* AnswerSheet::createCell(const ViewContext& context, int number)
+{
+    auto* cell = new AnswerCell(context, m_package, number);
+    cell->setCurrent(number == m_current);
+    m_grid->addWidget(cell, (number - 1) / kColumns, (number - 1) % kColumns);
+    return cell;
+}
+
+void AnswerSheet::setCurrent(int number)
+{
+    if (number == m_current)
+        return;
+    m_current = number;
+    for (AnswerCell* cell : findChildren<AnswerCell*>(Qt::FindDirectChildrenOnly))
+        cell->setCurrent(cell->number() == number);
+}
+
+} // namespace qt::widgets

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/facts.h"
+#include "qt/widgets/control_view.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <vector>
+
+class QGridLayout;
+
+namespace qt::widgets {
+
+// One answer mark: a small cell with the question's number and the chosen letter, or blank.
+// It reads the marked option; it never sets it.
+class AnswerCell final : public QLabel, public ControlView {
+public:
+    AnswerCell(const ViewContext& context, model::PackageId package, int number);
+
+    int number() const { return m_number; }
+    void setCurrent(bool current);
+
+    QWidget* asWidget() override { return this; }
+    void sync(const stage::Control& control) override;
+
+private:
+    const ViewContext& m_context;
+    model::PackageId m_package;
+    int m_number;
+    int m_position = -1;
+};
+
+// The answer sheet of one package: a compact grid with a cell per multiple-choice question,
+// small enough that fifty fit a phone's width. It shows marks; it records nothing.
+class AnswerSheet final : public QWidget {
+public:
+    explicit AnswerSheet(model::PackageId package, QWidget* parent = nullptr);
+
+    model::PackageId package() const { return m_package; }
+    AnswerCell* createCell(const ViewContext& context, int number);
+    // Outlines the cell of the question on screen, or none for 0.
+    void setCurrent(int number);
+
+private:
+    model::PackageId m_package;
+    QGridLayout* m_grid;
+    int m_current = 0;
+};
+
+} // namespace qt::widgets

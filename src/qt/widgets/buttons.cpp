@@ -1,0 +1,126 @@
+#include "qt/widgets/buttons.h"
+
+#include "qt/widgets/theme.h"
+#include "qt/widgets/wording.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace qt::widgets {
+
+using namespace Qt::StringLiterals;
+
+WrappingButton::WrappingButton(const QString& richText, const char* role, QWidget* parent)
+    : QPushButton(parent)
+    , m_label(new QLabel(richText))
+{
+    setProperty("role", QString::fromLatin1(role));
+    // The plain text serves accessibility and tests; the label draws the text.
+    setText(wording::plainText(richText.toStdString()));
+    m_label->setWordWrap(true);
+    m_label->setTextFormat(Qt::RichText);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Lists of choices read from the left; a lone action reads best centred.
+    const bool listed = qstrcmp(role, "option") == 0 || qstrcmp(role, "choice") == 0
+        || qstrcmp(role, "menu-item") == 0;
+    m_label->setAlignment(listed ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    auto* layout = new QHBoxLayout(this);
+    const bool roomy = qstrcmp(role, "choice") == 0;
+    layout->setContentsMargins(roomy ? 18 : 14, roomy ? 14 : 9, roomy ? 18 : 14, roomy ? 14 : 9);
+    layout->setSpacing(10);
+    layout->addWidget(m_label, 1);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void WrappingButton::setBadge(const QString& text)
+{
+    if (!m_badge) {
+        m_badge = new QLabel;
+        m_badge->setObjectName(u"badge"_s);
+        m_badge->setAlignment(Qt::AlignCenter);
+        m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int side = fontMetrics().height() * 2;
+        m_badge->setFixedSize(side, side);
+        m_badge->setStyleSheet(u"border-radius: %1px;"_s.arg(side / 2));
+        static_cast<QHBoxLayout*>(layout())->insertWidget(0, m_badge, 0, Qt::AlignVCenter);
+    }
+    m_badge->setText(text);
+}
+
+QSize WrappingButton::sizeHint() const
+{
+    return layout()->totalSizeHint();
+}
+
+QSize WrappingButton::minimumSizeHint() const
+{
+    // Narrow enough to wrap, never narrower than a short word.
+    const QSize minimum = layout()->totalMinimumSize();
+    return { minimum.width(), heightForWidth(qMax(minimum.width(), fontMetrics().height() * 8)) };
+}
+
+bool WrappingButton::hasHeightForWidth() const
+{
+    return true;
+}
+
+int WrappingButton::heightForWidth(int width) const
+{
+    return layout()->totalHeightForWidth(width);
+}
+
+void WrappingButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear(); // the label draws the text
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+CornerButton::CornerButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setText(u"Menu"_s);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize CornerButton::sizeHint() const
+{
+    const int side = theme::cornerSize(*this);
+    return { side, side };
+}
+
+void CornerButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF circle = QRectF(rect()).adjusted(3, 3, -3, -3);
+    painter.setPen(QPen(theme::kTealDark, 2));
+    painter.setBrush(isDown() ? theme::kSandLight : theme::kSand);
+    painter.drawEllipse(circle);
+    painter.setPen(
+        QPen(theme::kTealDark, qMax(2.0, circle.height() / 14), Qt::SolidLine, Qt::RoundCap));
+    const qreal half = circle.width() * 0.22;
+    const QPointF centre = circle.center();
+    for (const int row : { -1, 0, 1 }) {
+        const qreal y = centre.y() + row * circle.height() * 0.15;
+        painter.drawLine(QPointF(centre.x() - half, y), QPointF(centre.x() + half, y));
+    }
+}
+
+BackdropButton::BackdropButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setText(u"Tutup menu"_s);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+void BackdropButton::paintEvent(QPaintEvent*) { }
+
+} // namespace qt::widgets

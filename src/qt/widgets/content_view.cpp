@@ -1,0 +1,138 @@
+#include "qt/widgets/content_view.h"
+
+#include "qt/widgets/picture_view.h"
+#include "qt/widgets/wording.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace qt::widgets {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+    using wording::fromUtf8;
+
+    QWidget* column(QWidget* parent = nullptr)
+    {
+        auto* widget = new QWidget(parent);
+        auto* layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(10);
+        return widget;
+    }
+
+    void addPicture(QVBoxLayout& layout, const content::Question& question)
+    {
+        const auto bytes = app::Face::picture(question);
+        if (!bytes)
+            return;
+        auto* picture
+            = new PictureView(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
+                u"Gambar soal %1"_s.arg(question.number));
+        layout.addWidget(picture);
+    }
+
+    // A framed box with a heading line and a text.
+    QFrame* box(const char* role, const QString& heading, const QString& text)
+    {
+        auto* frame = new QFrame;
+        frame->setProperty("role", QString::fromLatin1(role));
+        auto* layout = new QVBoxLayout(frame);
+        layout->setContentsMargins(12, 10, 12, 10);
+        layout->setSpacing(4);
+        layout->addWidget(makeTextLabel(heading, "subheading"));
+        if (!text.isEmpty())
+            layout->addWidget(makeTextLabel(text));
+        return frame;
+    }
+
+} // namespace
+
+QString richText(std::string_view html)
+{
+    QString text = fromUtf8(html);
+    text.replace(u"<table>"_s,
+        u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" "
+        "style=\"border-collapse: collapse; border-color: #9db7b3; margin: 6px 0;\">"_s);
+    text.replace(u"<th>"_s, u"<th bgcolor=\"#e7efe9\">"_s);
+    return text;
+}
+
+QLabel* makeTextLabel(const QString& text, const char* role)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::RichText);
+    label->setProperty("role", QString::fromLatin1(role));
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+QWidget* makeQuestionContent(const content::Question& question)
+{
+    QWidget* widget = column();
+    auto& layout = static_cast<QVBoxLayout&>(*widget->layout());
+    layout.addWidget(makeTextLabel(richText(question.text)));
+    addPicture(layout, question);
+    return widget;
+}
+
+QWidget* makeEssayContent(const content::Essay& essay)
+{
+    QWidget* widget = column();
+    auto& layout = static_cast<QVBoxLayout&>(*widget->layout());
+    layout.addWidget(makeTextLabel(richText(essay.question)));
+    layout.addWidget(makeTextLabel(
+        u"Tulis jawabanmu di kertas. Soal uraian tidak dinilai di aplikasi ini; bandingkan "
+        "jawabanmu dengan jawaban model di kunci jawaban setelah tes."_s,
+        "muted"));
+    return widget;
+}
+
+QWidget* makeReviewContent(const app::Face& face, model::PackageId package, int page)
+{
+    QWidget* widget = column();
+    auto& layout = static_cast<QVBoxLayout&>(*widget->layout());
+    const model::PackageFacts facts = app::Face::facts(package);
+    if (page <= facts.questionCount) {
+        const content::Question& question = face.question(package, page);
+        layout.addWidget(
+            makeTextLabel(u"Soal %1 dari %2"_s.arg(page).arg(facts.itemCount()), "subheading"));
+        layout.addWidget(makeTextLabel(richText(question.text)));
+        addPicture(layout, question);
+        const model::Option key = app::Face::keyOf(question);
+        layout.addWidget(box("key", u"Kunci jawaban: %1"_s.arg(wording::optionLetter(key)),
+            richText(question.options[model::indexOf(key)])));
+        if (const auto chosen = face.chosenOption(package, page); !chosen) {
+            layout.addWidget(box("chosen-none", u"Kamu tidak menjawab soal ini."_s, {}));
+        } else {
+            const bool right = *chosen == key;
+            layout.addWidget(box(right ? "chosen-right" : "chosen-wrong",
+                u"Jawabanmu: %1 — %2"_s.arg(
+                    wording::optionLetter(*chosen), right ? u"benar"_s : u"salah"_s),
+                richText(question.options[model::indexOf(*chosen)])));
+        }
+        layout.addWidget(makeTextLabel(u"Pembahasan"_s, "subheading"));
+        layout.addWidget(makeTextLabel(richText(question.solution)));
+        return widget;
+    }
+    const content::Essay& essay = face.essay(package, page);
+    layout.addWidget(makeTextLabel(u"Soal uraian %1"_s.arg(essay.number), "subheading"));
+    layout.addWidget(makeTextLabel(richText(essay.question)));
+    layout.addWidget(makeTextLabel(u"Jawaban model"_s, "subheading"));
+    layout.addWidget(makeTextLabel(richText(essay.answer)));
+    QString points = u"<ul>"_s;
+    for (const auto& point : essay.points)
+        points += u"<li>"_s + richText(point) + u"</li>"_s;
+    points += u"</ul>"_s;
+    layout.addWidget(box("key", u"Yang perlu ada dalam jawabanmu"_s, points));
+    layout.addWidget(makeTextLabel(u"Soal uraian tidak dinilai: skor hanya dihitung dari soal "
+                                   "pilihan ganda."_s,
+        "muted"));
+    return widget;
+}
+
+} // namespace qt::widgets

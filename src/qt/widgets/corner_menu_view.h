@@ -1,0 +1,58 @@
+#pragma once
+
+#include "qt/widgets/control_view.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace qt::widgets {
+
+// The corner menu: closed, a round button in the top-left corner; opening and closing, a
+// panel that grows out of that corner and shrinks back into it over a dimmed screen; open,
+// the panel with the menu's buttons, its exit panel, a confirmation or a start panel. It draws
+// what the menu's position says; it never moves the menu.
+class CornerMenuView final : public QWidget, public ControlView {
+public:
+    // `packageContext` is the package whose attempt the menu serves, none outside attempts.
+    CornerMenuView(const ViewContext& context, std::optional<model::PackageId> packageContext);
+
+    // Called when the menu starts or stops covering the whole window.
+    std::function<void(bool expanded)> onExpandedChanged;
+
+    QWidget* asWidget() override { return this; }
+    void sync(const stage::Control& control) override;
+    ControlView* createChild(const stage::Control& child, const std::string& path) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool isExpanded() const { return m_scene.phase != model::MenuPhase::Closed; }
+    void showScene(const model::MenuScene& scene);
+    QRectF panelRect() const;
+
+    const ViewContext& m_context;
+    std::optional<model::PackageId> m_packageContext;
+    std::optional<model::MenuScene> m_shown;
+    model::MenuScene m_scene;
+    QGridLayout* m_stack;
+    QWidget* m_front;
+    QVBoxLayout* m_frontLayout;
+    QFrame* m_panel;
+    QLabel* m_title;
+    QLabel* m_message;
+    QVBoxLayout* m_items;
+    QVBoxLayout* m_inner;
+    QHBoxLayout* m_actions;
+};
+
+} // namespace qt::widgets

@@ -1,0 +1,169 @@
+#include "qt/widgets/opening_art.h"
+
+#include "qt/widgets/theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <array>
+#include <initializer_list>
+
+namespace qt::widgets {
+
+namespace {
+
+    // How far a part of the drawing has come, given when it starts and ends.
+    double phase(double progress, double from, double to)
+    {
+        return qBound(0.0, (progress - from) / (to - from), 1.0);
+    }
+
+    QColor withAlpha(QColor colour, double alpha)
+    {
+        colour.setAlphaF(static_cast<float>(qBound(0.0, alpha, 1.0)));
+        return colour;
+    }
+
+    // The larger islands of the archipelago, on a unit globe (x right, y down).
+    using Outline = std::initializer_list<QPointF>;
+    const std::array<Outline, 5> kIslands { {
+        { { -0.78, -0.30 }, { -0.62, -0.34 }, { -0.40, -0.12 }, { -0.28, 0.06 }, { -0.32, 0.12 },
+            { -0.48, 0.00 }, { -0.70, -0.18 } },
+        { { -0.30, 0.20 }, { -0.05, 0.22 }, { 0.12, 0.27 }, { 0.10, 0.30 }, { -0.10, 0.29 },
+            { -0.30, 0.26 } },
+        { { -0.18, -0.30 }, { 0.00, -0.42 }, { 0.14, -0.34 }, { 0.16, -0.12 }, { 0.05, 0.05 },
+            { -0.12, 0.02 }, { -0.22, -0.12 } },
+        { { 0.26, -0.30 }, { 0.44, -0.32 }, { 0.34, -0.22 }, { 0.44, -0.12 }, { 0.34, -0.10 },
+            { 0.36, 0.08 }, { 0.28, 0.04 }, { 0.26, -0.12 } },
+        { { 0.56, -0.18 }, { 0.70, -0.22 }, { 0.90, -0.10 }, { 0.92, 0.14 }, { 0.74, 0.10 },
+            { 0.62, -0.02 }, { 0.52, -0.08 } },
+    } };
+
+} // namespace
+
+GlobeArt::GlobeArt(QWidget* parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleName(QStringLiteral("Gambar bola dunia"));
+}
+
+void GlobeArt::setProgress(double progress)
+{
+    if (qFuzzyCompare(progress + 1, m_progress + 1))
+        return;
+    m_progress = progress;
+    update();
+}
+
+void GlobeArt::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal radius = qMin(width(), height()) * 0.42;
+    const QPointF centre = QRectF(rect()).center();
+    const QRectF globe(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+
+    const double ocean = phase(m_progress, 0.15, 0.6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(theme::kTeal, ocean * 0.92));
+    painter.drawEllipse(globe);
+
+    // Latitude and longitude lines, inside the globe.
+    const double lines = phase(m_progress, 0.3, 0.75);
+    painter.save();
+    QPainterPath clip;
+    clip.addEllipse(globe);
+    painter.setClipPath(clip);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(withAlpha(theme::kSandLight, lines * 0.45), 1.2));
+    for (const double share : { 0.35, 0.7 }) {
+        const qreal half = radius * share;
+        painter.drawEllipse(QRectF(centre.x() - half, globe.top(), 2 * half, globe.height()));
+    }
+    painter.drawLine(QPointF(centre.x(), globe.top()), QPointF(centre.x(), globe.bottom()));
+    for (const double latitude : { -50.0, -25.0, 25.0, 50.0 }) {
+        const qreal y = centre.y() + radius * qSin(qDegreesToRadians(latitude));
+        const qreal half = radius * qCos(qDegreesToRadians(latitude));
+        painter.drawLine(QPointF(centre.x() - half, y), QPointF(centre.x() + half, y));
+    }
+    painter.setPen(QPen(withAlpha(theme::kSand, lines), 2, Qt::DashLine));
+    painter.drawLine(QPointF(globe.left(), centre.y()), QPointF(globe.right(), centre.y()));
+
+    const double land = phase(m_progress, 0.5, 0.95);
+    painter.setPen(QPen(withAlpha(theme::kTealDark, land), 1.5));
+    painter.setBrush(withAlpha(theme::kSand, land));
+    for (const Outline& island : kIslands) {
+        QPolygonF polygon;
+        for (const QPointF& point : island)
+            polygon << centre + point * radius;
+        painter.drawPolygon(polygon);
+    }
+    painter.restore();
+
+    // The outline is drawn round like a pen tracing the globe.
+    const double outline = phase(m_progress, 0.0, 0.55);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(theme::kTealDark, qMax<qreal>(3, radius / 40), Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(globe, 90 * 16, -qRound(outline * 360 * 16));
+}
+
+TransitionArt::TransitionArt(const QString& from, const QString& to, QWidget* parent)
+    : QWidget(parent)
+    , m_from(from)
+    , m_to(to)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TransitionArt::setProgress(double progress)
+{
+    if (qFuzzyCompare(progress + 1, m_progress + 1))
+        return;
+    m_progress = progress;
+    update();
+}
+
+void TransitionArt::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), theme::kPaper);
+    const double t = m_progress * m_progress * (3 - 2 * m_progress);
+
+    // Contour lines drift across like a map being slid along.
+    painter.setPen(QPen(withAlpha(theme::kGreen, 0.18), 1.5));
+    const qreal shift = -t * width() * 0.5;
+    for (int ring = 1; ring <= 6; ++ring) {
+        const qreal rx = width() * 0.18 * ring;
+        const qreal ry = height() * 0.09 * ring;
+        painter.drawEllipse(QPointF(width() * 0.7 + shift, height() * 0.55), rx, ry);
+    }
+
+    QFont heading = font();
+    heading.setPointSizeF(heading.pointSizeF() * 2);
+    heading.setBold(true);
+    painter.setFont(heading);
+    const QRectF line(0, height() * 0.4, width(), height() * 0.2);
+    painter.setPen(withAlpha(theme::kTealDark, 1 - t));
+    painter.drawText(
+        line.translated(-t * width() * 0.6, 0), Qt::AlignCenter | Qt::TextWordWrap, m_from);
+    painter.setPen(withAlpha(theme::kTealDark, t));
+    painter.drawText(
+        line.translated((1 - t) * width() * 0.6, 0), Qt::AlignCenter | Qt::TextWordWrap, m_to);
+
+    // A row of dots fills as the run goes on.
+    const int dots = 9;
+    const qreal gap = 14;
+    const qreal left = width() / 2.0 - gap * (dots - 1) / 2;
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < dots; ++i) {
+        const bool filled = i < qRound(m_progress * dots);
+        painter.setBrush(filled ? theme::kTeal : theme::kLine);
+        painter.drawEllipse(QPointF(left + i * gap, height() * 0.75), 4, 4);
+    }
+}
+
+} // namespace qt::widgets

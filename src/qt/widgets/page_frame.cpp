@@ -1,0 +1,125 @@
+#include "qt/widgets/page_frame.h"
+
+#include "qt/widgets/theme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace qt::widgets {
+
+using namespace Qt::StringLiterals;
+
+ElidedLabel::ElidedLabel(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleName(text);
+}
+
+void ElidedLabel::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return { metrics.horizontalAdvance(m_text) + 2, metrics.height() };
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return { 0, fontMetrics().height() };
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+        fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
+}
+
+PageFrame::PageFrame(QWidget& page)
+    : m_title(new ElidedLabel)
+    , m_barEnd(new QHBoxLayout)
+    , m_body(new QScrollArea)
+    , m_column(new QVBoxLayout)
+    , m_footer(new QWidget)
+    , m_footerRow(new QHBoxLayout)
+{
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QWidget;
+    bar->setObjectName(u"topBar"_s);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* barRow = new QHBoxLayout(bar);
+    const int corner = theme::cornerSize(page);
+    barRow->setContentsMargins(6, 6, 10, 6);
+    barRow->setSpacing(8);
+    barRow->addSpacing(corner + 4);
+    m_title->setObjectName(u"barTitle"_s);
+    barRow->addWidget(m_title, 1);
+    m_barEnd->setSpacing(8);
+    barRow->addLayout(m_barEnd);
+    bar->setMinimumHeight(corner + 12);
+    layout->addWidget(bar);
+
+    auto* inner = new QWidget;
+    inner->setObjectName(u"column"_s);
+    auto* centring = new QHBoxLayout(inner);
+    centring->setContentsMargins(14, 14, 14, 18);
+    auto* column = new QWidget;
+    column->setObjectName(u"column"_s);
+    column->setMaximumWidth(theme::columnWidth(page));
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(12);
+    column->setLayout(m_column);
+    centring->addStretch(1);
+    centring->addWidget(column, 100);
+    centring->addStretch(1);
+    m_body->setWidget(inner);
+    m_body->setWidgetResizable(true);
+    m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(m_body, 1);
+
+    m_footer->setObjectName(u"footer"_s);
+    m_footer->setAttribute(Qt::WA_StyledBackground);
+    auto* footerCentring = new QHBoxLayout(m_footer);
+    footerCentring->setContentsMargins(14, 8, 14, 8);
+    auto* footerColumn = new QWidget;
+    footerColumn->setMaximumWidth(theme::columnWidth(page));
+    footerCentring->addStretch(1);
+    footerCentring->addWidget(footerColumn, 100);
+    footerCentring->addStretch(1);
+    m_footerRow->setContentsMargins(0, 0, 0, 0);
+    m_footerRow->setSpacing(10);
+    footerColumn->setLayout(m_footerRow);
+    m_footer->hide();
+    layout->addWidget(m_footer);
+}
+
+void PageFrame::updateFooter()
+{
+    bool holdsSomething = false;
+    for (int i = 0; i < m_footerRow->count() && !holdsSomething; ++i) {
+        const QWidget* widget = m_footerRow->itemAt(i)->widget();
+        holdsSomething = widget && !widget->isHidden();
+    }
+    if (m_footer->isHidden() == holdsSomething)
+        m_footer->setVisible(holdsSomething);
+}
+
+} // namespace qt::widgets

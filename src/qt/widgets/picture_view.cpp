@@ -1,0 +1,68 @@
+#include "qt/widgets/picture_view.h"
+
+#include "qt/widgets/theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qt::widgets {
+
+namespace {
+    constexpr int kMaxHeight = 460;
+    constexpr int kPadding = 8;
+} // namespace
+
+PictureView::PictureView(const QByteArray& svg, const QString& description, QWidget* parent)
+    : QWidget(parent)
+    , m_renderer(svg)
+{
+    m_renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    setAccessibleName(description);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QSize PictureView::sizeHint() const
+{
+    const int width = 480;
+    return { width, heightForWidth(width) };
+}
+
+QSize PictureView::minimumSizeHint() const
+{
+    return { 120, heightForWidth(120) };
+}
+
+int PictureView::heightForWidth(int width) const
+{
+    const QSizeF box = m_renderer.viewBoxF().size();
+    if (box.isEmpty())
+        return 0;
+    const qreal inner = width - 2 * kPadding;
+    return qMin(kMaxHeight, qRound(inner * box.height() / box.width()) + 2 * kPadding);
+}
+
+QRectF PictureView::pictureRect() const
+{
+    const QRectF area = QRectF(rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    QSizeF size = m_renderer.viewBoxF().size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), size);
+    target.moveCenter(area.center());
+    return target;
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    painter.fillPath(card, theme::kCard);
+    painter.setPen(theme::kLine);
+    painter.drawPath(card);
+    m_renderer.render(&painter, pictureRect());
+}
+
+} // namespace qt::widgets
