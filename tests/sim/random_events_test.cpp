@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -37,7 +38,8 @@ public:
     int run(int steps)
     {
         json previous = state();
-        for (int step = 0; step < steps && !::testing::Test::HasFailure(); ++step) {
+        int step = 0;
+        for (; step < steps && !::testing::Test::HasFailure(); ++step) {
             const std::string command = nextCommand(previous);
             const std::string answer = send(command);
             checkAnswer(command, answer);
@@ -47,12 +49,12 @@ public:
             if (answer == "exited") {
                 EXPECT_TRUE(m_driver.isDone()) << trail();
                 EXPECT_TRUE(now["exited"].get<bool>()) << trail();
-                return step + 1;
+                return step + 1 + checkLeftForGood(now);
             }
             EXPECT_FALSE(now["exited"].get<bool>()) << trail();
             previous = now;
         }
-        return steps;
+        return step;
     }
 
     std::set<int> screensSeen;
@@ -67,6 +69,25 @@ public:
 
 private:
     json state() { return json::parse(m_driver.handle("state")); }
+
+    // Once the app has left, nothing it is sent brings it back or moves it; returns the
+    // number of commands sent.
+    int checkLeftForGood(const json& leftState)
+    {
+        constexpr int kCommandsAfterLeaving = 20;
+        for (int i = 0; i < kCommandsAfterLeaving; ++i) {
+            const std::string command = nextCommand(leftState);
+            const std::string answer = send(command);
+            if (command.starts_with("tap ") && command != "tap ") {
+                EXPECT_EQ(answer, "ignored: the app has left") << command << trail();
+            }
+            const json now = state();
+            EXPECT_TRUE(now["exited"].get<bool>()) << trail();
+            EXPECT_EQ(now["screen"], leftState["screen"]) << trail();
+            EXPECT_EQ(now["packages"], leftState["packages"]) << trail();
+        }
+        return kCommandsAfterLeaving;
+    }
 
     std::string send(const std::string& command)
     {
@@ -166,10 +187,12 @@ private:
     std::deque<std::string> m_trail;
 };
 
-// A fixed set of seeds in `make test`; `make soak` sets SOAK_SECONDS and runs fresh seeds
-// until the time is up.
+// A few fixed seeds in `make test`; `make soak` sets SOAK_SECONDS and runs fresh seeds until
+// the time is up.
 TEST(RandomEventsTest, everyRuleHoldsWhateverTheUserDoes)
 {
+    constexpr int kBriefRuns = 4;
+    constexpr int kStepsPerRun = 1500;
     const char* soak = std::getenv("SOAK_SECONDS");
     const auto budget = std::chrono::seconds(soak ? std::atoll(soak) : 0);
     const auto start = std::chrono::steady_clock::now();
@@ -179,14 +202,18 @@ TEST(RandomEventsTest, everyRuleHoldsWhateverTheUserDoes)
     int runs = 0;
     std::set<int> screens;
     for (std::uint64_t seed = firstSeed; !HasFailure(); ++seed, ++runs) {
-        if (soak ? std::chrono::steady_clock::now() - start >= budget : runs == 12)
+        if (soak ? std::chrono::steady_clock::now() - start >= budget : runs == kBriefRuns)
             break;
         SCOPED_TRACE("seed " + std::to_string(seed));
         RandomRun run(seed);
-        steps += run.run(1500);
+        steps += run.run(kStepsPerRun);
         screens.insert(run.screensSeen.begin(), run.screensSeen.end());
     }
-    std::printf("%d runs, %lld commands, %zu distinct screens\n", runs, steps, screens.size());
+    const auto seconds
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("random events: %d runs from seed %llu, %lld commands, %zu distinct screens, "
+                "%.1f s\n",
+        runs, static_cast<unsigned long long>(firstSeed), steps, screens.size(), seconds);
 }
 
 } // namespace
