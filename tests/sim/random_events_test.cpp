@@ -1,8 +1,9 @@
+#include "packages/catalogue.h"
+#include "packages/packages.h"
 #include "support/bank.h"
 #include "tools/sim/driver.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -17,11 +19,48 @@
 
 namespace {
 
-using nlohmann::json;
-
 // Points a correct answer earns in each package.
-const std::map<std::string, double> kPoints { { "geo", 2 }, { "geo2", 2 }, { "geo13", 2.5 },
-    { "geo06", 2.5 } };
+const std::map<std::string, double, std::less<>> kPoints { { "geo", 2 }, { "geo2", 2 },
+    { "geo13", 2.5 }, { "geo06", 2.5 } };
+
+// What the rules are checked on after each command, read from the app behind the driver.
+struct Snapshot {
+    struct Button {
+        std::string path;
+        bool visible = false;
+        bool leaves = false;
+    };
+    struct Package {
+        double skor = 0;
+        int secondsLeft = 0;
+        bool clockRunning = false;
+    };
+
+    int screen = 0;
+    bool exited = false;
+    int runningTimers = 0;
+    std::vector<std::string> paths; // every control of the screen
+    std::vector<Button> buttons;
+    std::map<std::string, std::optional<Package>> packages; // nothing before the first attempt
+};
+
+void collect(
+    const stage::Sequence& sequence, const std::string& prefix, bool visible, Snapshot& snapshot)
+{
+    for (const auto& control : sequence.controls()) {
+        const std::string path = prefix + control->name();
+        const bool shown = visible && control->isVisible();
+        snapshot.paths.push_back(path);
+        if (control->kind() == stage::ControlKind::Button) {
+            bool leaves = false;
+            for (const auto* handler : control->handlers())
+                leaves = leaves || handler->name.starts_with("yakeluar");
+            snapshot.buttons.push_back({ path, shown, leaves });
+        }
+        if (const stage::Sequence* nested = control->sequence())
+            collect(*nested, path + "/", shown, snapshot);
+    }
+}
 
 // One run of random commands against the driver, checking after every command what must hold
 // whatever the user does. Taps mostly pick a visible button of the current screen, so runs get
@@ -34,24 +73,24 @@ public:
     {
     }
 
-    // Returns the number of commands sent; stops at the first broken rule or when the app leaves.
+    // Returns the number of commands sent; stops at the first broken rule or after leaving.
     int run(int steps)
     {
-        json previous = state();
+        Snapshot previous = snapshot();
         int step = 0;
         for (; step < steps && !::testing::Test::HasFailure(); ++step) {
             const std::string command = nextCommand(previous);
             const std::string answer = send(command);
             checkAnswer(command, answer);
-            const json now = state();
+            const Snapshot now = snapshot();
             checkInvariants(previous, now);
-            screensSeen.insert(now["screen"].get<int>());
+            screensSeen.insert(now.screen);
             if (answer == "exited") {
                 EXPECT_TRUE(m_driver.isDone()) << trail();
-                EXPECT_TRUE(now["exited"].get<bool>()) << trail();
+                EXPECT_TRUE(now.exited) << trail();
                 return step + 1 + checkLeftForGood(now);
             }
-            EXPECT_FALSE(now["exited"].get<bool>()) << trail();
+            EXPECT_FALSE(now.exited) << trail();
             previous = now;
         }
         return step;
@@ -68,23 +107,47 @@ public:
     }
 
 private:
-    json state() { return json::parse(m_driver.handle("state")); }
+    Snapshot snapshot()
+    {
+        const app::App& app = m_driver.app();
+        Snapshot out;
+        out.screen = app.stage().main().position();
+        out.exited = app.stage().hasLeft();
+        out.runningTimers = m_driver.platform().runningTimerCount();
+        collect(app.stage().main(), "", true, out);
+        for (const auto& info : packages::kCatalogue) {
+            const auto& state = app.packages().state(info.id);
+            auto& package = out.packages[std::string(info.suffix)];
+            if (state.hasStarted())
+                package = Snapshot::Package { state.skor,
+                    state.jCount * 3600 + state.mCount * 60 + state.dCount,
+                    state.isClockRunning() };
+        }
+        return out;
+    }
 
     // Once the app has left, nothing it is sent brings it back or moves it; returns the
     // number of commands sent.
-    int checkLeftForGood(const json& leftState)
+    int checkLeftForGood(const Snapshot& left)
     {
         constexpr int kCommandsAfterLeaving = 20;
         for (int i = 0; i < kCommandsAfterLeaving; ++i) {
-            const std::string command = nextCommand(leftState);
+            const std::string command = nextCommand(left);
             const std::string answer = send(command);
             if (command.starts_with("tap ") && command != "tap ") {
                 EXPECT_EQ(answer, "ignored: the app has left") << command << trail();
             }
-            const json now = state();
-            EXPECT_TRUE(now["exited"].get<bool>()) << trail();
-            EXPECT_EQ(now["screen"], leftState["screen"]) << trail();
-            EXPECT_EQ(now["packages"], leftState["packages"]) << trail();
+            const Snapshot now = snapshot();
+            EXPECT_TRUE(now.exited) << trail();
+            EXPECT_EQ(now.screen, left.screen) << trail();
+            for (const auto& [suffix, package] : now.packages) {
+                const auto& before = left.packages.at(suffix);
+                EXPECT_EQ(package.has_value(), before.has_value()) << suffix << trail();
+                if (package && before) {
+                    EXPECT_EQ(package->skor, before->skor) << suffix << trail();
+                    EXPECT_EQ(package->secondsLeft, before->secondsLeft) << suffix << trail();
+                }
+            }
         }
         return kCommandsAfterLeaving;
     }
@@ -99,30 +162,26 @@ private:
 
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
 
-    std::string nextCommand(const json& state)
+    std::string nextCommand(const Snapshot& state)
     {
         const int roll = below(100);
         if (roll < 78) {
-            std::vector<std::string> buttons;
+            std::vector<const std::string*> buttons;
             std::vector<double> weights;
-            for (const auto& [path, control] : state["controls"].items()) {
-                if (control["kind"] != "button" || !control["visible"].get<bool>())
+            for (const auto& button : state.buttons) {
+                if (!button.visible)
                     continue;
-                bool leaves = false;
-                for (const auto& handler : control["handlers"])
-                    leaves = leaves || handler.get<std::string>().starts_with("yakeluar");
-                buttons.push_back(path);
-                weights.push_back(leaves ? 0.02 : 1.0);
+                buttons.push_back(&button.path);
+                weights.push_back(button.leaves ? 0.02 : 1.0);
             }
             if (!buttons.empty()) {
                 std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
-                return "tap " + buttons[pick(m_random)];
+                return "tap " + *buttons[pick(m_random)];
             }
         }
         if (roll < 83) {
             std::vector<std::string> paths { "nowhere", "menu/", "" };
-            for (const auto& [path, control] : state["controls"].items())
-                paths.push_back(path);
+            paths.insert(paths.end(), state.paths.begin(), state.paths.end());
             return "tap " + paths[static_cast<std::size_t>(below(static_cast<int>(paths.size())))];
         }
         if (roll < 87)
@@ -151,32 +210,27 @@ private:
             << command << " answered " << answer << trail();
     }
 
-    void checkInvariants(const json& before, const json& after)
+    void checkInvariants(const Snapshot& before, const Snapshot& after)
     {
-        const int screen = after["screen"].get<int>();
-        EXPECT_TRUE(screen >= 1 && screen <= 306) << "screen " << screen << trail();
-        EXPECT_LE(after["running_timers"].get<int>(), 1) << trail();
+        EXPECT_TRUE(after.screen >= 1 && after.screen <= 306)
+            << "screen " << after.screen << trail();
+        EXPECT_LE(after.runningTimers, 1) << trail();
         int running = 0;
         for (const auto& [suffix, points] : kPoints) {
-            const json& package = after["packages"][suffix];
-            if (package.is_null()) {
-                EXPECT_TRUE(before["packages"][suffix].is_null()) << suffix << trail();
+            const auto& package = after.packages.at(suffix);
+            const auto& earlier = before.packages.at(suffix);
+            if (!package) {
+                EXPECT_FALSE(earlier) << suffix << " lost its record" << trail();
                 continue;
             }
-            running += package["clock"] == "running";
-            const double skor = package["skor"].get<double>();
-            EXPECT_TRUE(skor >= 0 && skor <= 100 && std::fmod(skor, points) == 0)
-                << suffix << " skor " << skor << trail();
-            const int left = package["jCount"].get<int>() * 3600 + package["mCount"].get<int>() * 60
-                + package["dCount"].get<int>();
-            EXPECT_TRUE(left >= 0 && left <= 7200) << suffix << " left " << left << trail();
-            const json& earlier = before["packages"][suffix];
-            if (earlier.is_null())
-                continue;
-            const int leftBefore = earlier["jCount"].get<int>() * 3600
-                + earlier["mCount"].get<int>() * 60 + earlier["dCount"].get<int>();
-            if (left > leftBefore) {
-                EXPECT_EQ(left, 7200) << suffix << " time left grew" << trail();
+            running += package->clockRunning;
+            EXPECT_TRUE(
+                package->skor >= 0 && package->skor <= 100 && std::fmod(package->skor, points) == 0)
+                << suffix << " skor " << package->skor << trail();
+            EXPECT_TRUE(package->secondsLeft >= 0 && package->secondsLeft <= 7200)
+                << suffix << " left " << package->secondsLeft << trail();
+            if (earlier && package->secondsLeft > earlier->secondsLeft) {
+                EXPECT_EQ(package->secondsLeft, 7200) << suffix << " time left grew" << trail();
             }
         }
         EXPECT_LE(running, 1) << "package clocks running at once" << trail();
@@ -191,7 +245,7 @@ private:
 // the time is up.
 TEST(RandomEventsTest, everyRuleHoldsWhateverTheUserDoes)
 {
-    constexpr int kBriefRuns = 4;
+    constexpr int kBriefRuns = 6;
     constexpr int kStepsPerRun = 1500;
     const char* soak = std::getenv("SOAK_SECONDS");
     const auto budget = std::chrono::seconds(soak ? std::atoll(soak) : 0);

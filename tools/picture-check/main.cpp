@@ -40,7 +40,9 @@ QString fault(const QString& path)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
+    // Qt gets the program name alone: a picture's path is never read as one of its options.
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
     int failures = 0;
     for (int i = 1; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
