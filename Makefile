@@ -25,11 +25,12 @@ test: build
 bench: build
 	build/bin/latihan-geografi-bench
 
-# Seeded random commands against the driver on the sanitizer build, fresh seeds until the time is up.
+# Seeded random commands against the driver on the sanitizer build, fresh seeds until the time
+# is up; SEED=N starts from seed N, as a failure names it.
 soak: deps
 	@test -f build-asan/build.ninja || cmake --preset asan
 	cmake --build --preset asan --target latihan-sim-tests
-	SOAK_SECONDS=$(SECONDS) build-asan/bin/latihan-sim-tests --gtest_filter=RandomEventsTest.* --gtest_brief=1
+	SOAK_SECONDS=$(SECONDS) SOAK_SEED=$(SEED) build-asan/bin/latihan-sim-tests --gtest_filter=RandomEventsTest.* --gtest_brief=1
 
 # libFuzzer on the bank loader, from the corpus in fuzz/corpus; what it finds stays in build-fuzz/.
 fuzz: deps

@@ -242,16 +242,18 @@ private:
 };
 
 // A few fixed seeds in `make test`; `make soak` sets SOAK_SECONDS and runs fresh seeds until
-// the time is up.
+// the time is up, from SOAK_SEED when given (a failure names its seed).
 TEST(RandomEventsTest, everyRuleHoldsWhateverTheUserDoes)
 {
     constexpr int kBriefRuns = 6;
     constexpr int kStepsPerRun = 1500;
     const char* soak = std::getenv("SOAK_SECONDS");
+    const char* givenSeed = std::getenv("SOAK_SEED");
     const auto budget = std::chrono::seconds(soak ? std::atoll(soak) : 0);
     const auto start = std::chrono::steady_clock::now();
-    const std::uint64_t firstSeed
-        = soak ? static_cast<std::uint64_t>(start.time_since_epoch().count()) : 1;
+    const std::uint64_t firstSeed = givenSeed && *givenSeed ? std::strtoull(givenSeed, nullptr, 10)
+        : soak ? static_cast<std::uint64_t>(start.time_since_epoch().count())
+               : 1;
     long long steps = 0;
     int runs = 0;
     std::set<int> screens;
