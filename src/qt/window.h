@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QGridLayout;
 class QVBoxLayout;
@@ -50,6 +51,8 @@ public:
 
     // The widget that shows `control`, or null when it has none.
     QWidget* widgetFor(const stage::Control& control) const;
+    // The paths of controls the logic has shown that no view could draw, in the order met.
+    const std::vector<std::string>& unshownControls() const { return m_unshown; }
 
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
 
@@ -61,7 +64,7 @@ private:
         QPointer<QWidget> widget;
         ControlView* view = nullptr;
         std::uint64_t seen = 0;
-        bool reported = false; // a visible control without a view, said once
+        bool reported = false; // a visible control without a view, recorded once
     };
 
     void showPage(const model::Screen& screen);
@@ -97,6 +100,7 @@ private:
     QPointer<widgets::PromptView> m_dialog;
     std::unordered_map<std::uint64_t, Entry> m_entries;
     std::uint64_t m_generation = 0;
+    std::vector<std::string> m_unshown;
 };
 
 } // namespace qt

@@ -20,14 +20,15 @@ std::string validBank()
     return R"({
   "questions": [
     {"number": 1, "text": "<p>Soal <b>satu</b> …<br/></p>", "picture": "pictures/t-01.svg",
-     "options": ["a", "b", "c", "d", "e"], "key": "c", "solution": "Karena c."},
+     "options": ["a", "b", "c", "d", "e"], "key": "c", "solution": "Karena c.", "topic": "peta"},
     {"number": 2, "text": "Soal dua H<sub>2</sub>O &amp; CO<sub>2</sub>",
      "options": ["a", "b", "c", "d", "e"], "key": "e", "solution": "Karena e.",
+     "topic": "desa-kota",
      "questionPane": {"heightPercent": 60, "scrollbar": "always"}}
   ],
   "essays": [
     {"number": 3, "question": "Jelaskan!", "answer": "Begini.", "points": ["satu"],
-     "reviewPane": {"heightPercent": 70}}
+     "topic": "negara", "reviewPane": {"heightPercent": 70}}
   ]
 })";
 }
@@ -62,9 +63,12 @@ TEST(LoaderTest, aValidFileLoadsEveryField)
     EXPECT_EQ(items->questions[0].key, 2);
     EXPECT_EQ(items->questions[0].picture, "pictures/t-01.svg");
     EXPECT_EQ(items->questions[1].options[4], "e");
+    EXPECT_EQ(items->questions[0].topic, content::Topic::Peta);
+    EXPECT_EQ(items->questions[1].topic, content::Topic::DesaKota);
     ASSERT_TRUE(items->questions[1].questionPane);
     EXPECT_TRUE(items->questions[1].questionPane->scrollbarAlwaysOn);
     ASSERT_EQ(items->essays.size(), 1u);
+    EXPECT_EQ(items->essays[0].topic, content::Topic::Negara);
     EXPECT_EQ(items->essays[0].reviewPane->heightPercent, 70);
     EXPECT_FALSE(items->essays[0].reviewPane->scrollbarAlwaysOn);
 }
@@ -80,7 +84,7 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
         { replaced(valid, "\"key\": \"c\",", "\"key\": \"c\""),
             "t.json: question 1, line 4, column 64: the JSON does not parse" },
         { replaced(valid, "\"essays\": [", "\"essays\": [}"),
-            "t.json: line 9, column 14: the JSON does not parse" },
+            "t.json: line 10, column 14: the JSON does not parse" },
         { replaced(valid, R"("solution": "Karena c.")", R"("solution": "Karena c.", "x": [1e400])"),
             "t.json: question 1, line 4, column 91: the number 1e400 is too large" },
         { replaced(valid, R"({"number": 2,)", R"({"x": -2e999, "number": 2,)"),
@@ -153,6 +157,16 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
             "t.json: essay 3: \"points\" must list at least one point" },
         { replaced(valid, R"("answer": "Begini.")", R"("answr": "Begini.")"),
             "t.json: essay 3: unknown field \"answr\"" },
+        { replaced(valid, R"("topic": "desa-kota")", R"("topic": "Desa dan Kota")"),
+            "t.json: question 2: unknown topic \"Desa dan Kota\"" },
+        { replaced(valid, R"("topic": "peta")", R"("topic": "")"),
+            "t.json: question 1: unknown topic \"\"" },
+        { replaced(valid, R"(, "topic": "peta")", ""),
+            "t.json: question 1: \"topic\" is missing or not a text" },
+        { replaced(valid, R"("topic": "negara", )", ""),
+            "t.json: essay 3: \"topic\" is missing or not a text" },
+        { replaced(valid, R"("topic": "negara")", R"("topic": 14)"),
+            "t.json: essay 3: \"topic\" is missing or not a text" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadError(c.json), c.message);
@@ -206,6 +220,15 @@ TEST(LoaderTest, aPictureIsRefusedForWhatItReachesOutsideForOrCannotBeDrawn)
         SCOPED_TRACE(c.svg);
         EXPECT_EQ(
             loadError(valid, kRules, c.svg), c.message.empty() ? "no error" : prefix + c.message);
+    }
+}
+
+TEST(LoaderTest, everyTopicIsFoundByItsIdAndNoIdIsUsedTwice)
+{
+    for (const content::TopicInfo& info : content::topics()) {
+        EXPECT_EQ(content::topicById(info.id), info.topic) << info.id;
+        EXPECT_EQ(content::topicInfo(info.topic).id, info.id);
+        EXPECT_FALSE(info.displayName.empty()) << info.id;
     }
 }
 

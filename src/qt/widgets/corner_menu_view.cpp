@@ -1,5 +1,6 @@
 #include "qt/widgets/corner_menu_view.h"
 
+#include "app/version.h"
 #include "qt/widgets/buttons.h"
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/prompt_view.h"
@@ -40,6 +41,9 @@ CornerMenuView::CornerMenuView(
     , m_items(new QVBoxLayout)
     , m_inner(new QVBoxLayout)
     , m_actions(new QHBoxLayout)
+    , m_version(makeTextLabel(u"Versi %1"_s.arg(QString::fromUtf8(
+                                  app::kVersion.data(), qsizetype(app::kVersion.size()))),
+          "muted"))
 {
     setAccessibleName(u"Menu"_s);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +63,11 @@ CornerMenuView::CornerMenuView(
     panelLayout->addLayout(m_inner);
     m_actions->setSpacing(8);
     panelLayout->addLayout(m_actions);
+    QFont small = m_version->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    m_version->setFont(small);
+    m_version->setAccessibleName(m_version->text());
+    panelLayout->addWidget(m_version, 0, Qt::AlignRight);
     m_panel->hide();
     m_frontLayout->addWidget(m_panel);
 }
@@ -93,6 +102,7 @@ void CornerMenuView::showScene(const model::MenuScene& scene)
         setTextIfChanged(*m_message, message);
         setShownIfChanged(*m_title, !title.isEmpty());
         setShownIfChanged(*m_message, !message.isEmpty());
+        setShownIfChanged(*m_version, scene.panel == MenuPanel::Items);
     }
     if ((firstTime || wasExpanded != isExpanded()) && onExpandedChanged)
         onExpandedChanged(isExpanded());
@@ -115,21 +125,22 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
         return backdrop;
     }
     case RoleKind::MenuExit:
-    case RoleKind::MenuClose: {
-        const bool leave = role.kind == RoleKind::MenuExit;
-        const QString text = leave ? u"Keluar"_s : u"Tutup"_s;
-        auto* button
-            = makeButton<WrappingButton>(m_context, path, text, text, leave ? "quiet" : "");
-        insertRanked(*m_actions, button, leave ? 0 : 1, 1);
-        return button;
-    }
+    case RoleKind::MenuClose:
     case RoleKind::MenuConfirmYes:
     case RoleKind::MenuConfirmNo: {
-        const bool yes = role.kind == RoleKind::MenuConfirmYes;
-        const QString text = yes ? u"Ya, pindah"_s : u"Tidak"_s;
+        // The leading action (leave, switch) stands first in the row, its alternative second.
+        struct Action {
+            QString text;
+            const char* style;
+            int rank;
+        };
+        const Action action = role.kind == RoleKind::MenuExit ? Action { u"Keluar"_s, "quiet", 0 }
+            : role.kind == RoleKind::MenuClose                ? Action { u"Tutup"_s, "", 1 }
+            : role.kind == RoleKind::MenuConfirmYes ? Action { u"Ya, pindah"_s, "accent", 0 }
+                                                    : Action { u"Tidak"_s, "quiet", 1 };
         auto* button
-            = makeButton<WrappingButton>(m_context, path, text, text, yes ? "accent" : "quiet");
-        insertRanked(*m_actions, button, yes ? 0 : 1, 1);
+            = makeButton<WrappingButton>(m_context, path, action.text, action.text, action.style);
+        insertRanked(*m_actions, button, action.rank, 1);
         return button;
     }
     case RoleKind::MenuExitPanel: {
