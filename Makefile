@@ -34,7 +34,7 @@ bench: build
 soak: deps
 	@test -f build-asan/build.ninja || cmake --preset asan
 	cmake --build --preset asan --target latihan-sim-tests
-	SOAK_SECONDS=$(SECONDS) SOAK_SEED=$(SEED) build-asan/bin/latihan-sim-tests --gtest_filter=RandomEventsTest.* --gtest_brief=1
+	SOAK_SECONDS=$(SECONDS) SOAK_SEED=$(SEED) build-asan/bin/latihan-sim-tests '--gtest_filter=RandomEventsTest.*' --gtest_brief=1
 
 # libFuzzer on the bank loader, from the corpus in fuzz/corpus; what it finds stays in build-fuzz/.
 fuzz: deps
