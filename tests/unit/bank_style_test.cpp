@@ -158,7 +158,7 @@ Fault houseSpelling(std::string_view html)
     constexpr std::pair<std::string_view, std::string_view> wrongToRight[] {
         { "hembus", "embus" },
         { "aritmatik", "aritmetik" },
-        { "konstriktif", "konstruktif" },
+        { "piramida konstruktif", "piramida konstriktif" },
         { "sex ratio", "rasio jenis kelamin" },
         { "analisa", "analisis" },
         { "resiko", "risiko" },
@@ -227,7 +227,9 @@ TEST(BankStyleTest, eachRuleTellsAFaultFromItsHouseForm)
         { "spelling", houseSpelling, "<p>embusan angin muson</p>", false },
         { "spelling", houseSpelling, "<p>Hembusan angin muson</p>", true },
         { "spelling", houseSpelling, "<p>Sex Ratio penduduk</p>", true },
-        { "spelling", houseSpelling, "<p>piramida konstruktif</p>", false },
+        { "spelling", houseSpelling, "<p>piramida konstriktif</p>", false },
+        { "spelling", houseSpelling, "<p>Piramida konstruktif</p>", true },
+        { "spelling", houseSpelling, "<p>batas lempeng konstruktif</p>", false },
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.check(c.html).has_value(), c.faulty) << c.rule << ": " << c.html;
