@@ -7,9 +7,12 @@
 #include "qt/widgets/prompt_view.h"
 #include "qt/widgets/theme.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QSessionManager>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -23,11 +26,15 @@ Window::Window(app::App& app, platform::QtPlatform& platform)
     : m_app(app)
     , m_face(app.face())
     , m_platform(platform)
-    , m_context { app.face(), [this](const std::string& path) { deliverTap(path); } }
+    , m_context { app.face(), [this](const std::string& path) { deliverPress(path); } }
     , m_keys([this] { deliverKey(); })
     , m_stack(new QGridLayout(this))
     , m_base(new QWidget)
     , m_baseLayout(new QVBoxLayout(m_base))
+    , m_clock([] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    })
 {
     setObjectName(u"window"_s);
     setWindowTitle(u"Latihan Geografi"_s);
@@ -45,6 +52,10 @@ Window::Window(app::App& app, platform::QtPlatform& platform)
     QCoreApplication::instance()->installEventFilter(&m_keys);
     m_platform.onDisplayTick = [this] { m_app.stage().displayTick(); };
     m_platform.onDelivered = [this] { refresh(); };
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { m_sessionEnding = true; });
+    }
 }
 
 Window::~Window()
@@ -71,6 +82,71 @@ void Window::deliverKey()
     refresh();
 }
 
+void Window::deliverPress(const std::string& path)
+{
+    if (m_clock() - m_sceneChangedAt < kTapGuard)
+        return;
+    deliverTap(path);
+}
+
+Window::Scene Window::currentScene() const
+{
+    const stage::Control* menu = m_face.mainControl(RoleKind::CornerMenu);
+    model::MenuScene scene = menu ? app::Face::menuScene(*menu) : model::MenuScene {};
+    scene.openness = 0; // an animation's frames are one change, not many
+    return { m_face.screen(), scene };
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    const auto* gui = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+    if (m_platform.isLeaving() || m_sessionEnding || (gui && gui->isSavingSession())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_face.mainControl(RoleKind::ExitDialog) || m_face.mainControl(RoleKind::StopDialog))
+        deliverKey();
+    else
+        openExitPanel();
+}
+
+std::string Window::menuButtonPath(RoleKind kind) const
+{
+    const stage::Control* menu = m_face.mainControl(RoleKind::CornerMenu);
+    if (!menu || !menu->sequence())
+        return {};
+    for (const auto& child : menu->sequence()->controls()) {
+        if (app::Face::roleOf(*child).kind == kind && child->isVisible())
+            return menu->name() + '/' + child->name();
+    }
+    return {};
+}
+
+void Window::openExitPanel()
+{
+    const std::string exit = menuButtonPath(RoleKind::MenuExit);
+    if (!exit.empty()) {
+        deliverTap(exit);
+        return;
+    }
+    const std::string open = menuButtonPath(RoleKind::MenuButton);
+    if (open.empty())
+        return;
+    m_exitPanelPending = true;
+    deliverTap(open);
+}
+
+void Window::continueToExitPanel()
+{
+    const model::MenuScene menu = m_scene.menu;
+    if (menu.phase == model::MenuPhase::Opening)
+        return;
+    m_exitPanelPending = false;
+    if (menu.phase == model::MenuPhase::Open && menu.panel == model::MenuPanel::Items)
+        deliverTap(menuButtonPath(RoleKind::MenuExit));
+}
+
 QWidget* Window::widgetFor(const stage::Control& control) const
 {
     const auto found = m_entries.find(control.id());
@@ -86,6 +162,12 @@ void Window::refresh()
     removeUnseen();
     m_page->syncPage();
     updateSheet();
+    if (const Scene scene = currentScene(); !(scene == m_scene)) {
+        m_scene = scene;
+        m_sceneChangedAt = m_clock();
+    }
+    if (m_exitPanelPending)
+        continueToExitPanel();
 }
 
 void Window::showPage(const model::Screen& screen)

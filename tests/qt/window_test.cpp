@@ -364,6 +364,7 @@ private slots:
         QVERIFY(showsText(harness.window, u"Keluar dari aplikasi?"_s));
         QPushButton* yes = harness.button("menu/responexit/button1");
         QVERIFY(yes);
+        harness.now += std::chrono::seconds(1);
         QTest::mouseClick(yes, Qt::LeftButton);
         QCOMPARE(harness.quits, 0);
         QTRY_COMPARE_WITH_TIMEOUT(harness.quits, 1, 2000);
