@@ -7,8 +7,8 @@
 #include "qt/widgets/prompt_view.h"
 #include "qt/widgets/theme.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QResizeEvent>
@@ -39,20 +39,19 @@ Window::Window(app::App& app, platform::QtPlatform& platform)
     setObjectName(u"window"_s);
     setWindowTitle(u"Latihan Geografi"_s);
     setAttribute(Qt::WA_StyledBackground);
-    setFont(widgets::theme::baseFont());
-    setStyleSheet(widgets::theme::styleSheet());
-    setMinimumSize(360, 640);
-    resize(420, 760);
+    applyScale(widgets::theme::scaleFor(kDefaultSize));
+    setMinimumSize(kMinimumSize);
+    resize(kDefaultSize);
 
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_base, 0, 0);
     m_baseLayout->setContentsMargins(0, 0, 0, 0);
     m_baseLayout->setSpacing(0);
 
-    QCoreApplication::instance()->installEventFilter(&m_keys);
+    QApplication::instance()->installEventFilter(&m_keys);
     m_platform.onDisplayTick = [this] { m_app.stage().displayTick(); };
     m_platform.onDelivered = [this] { refresh(); };
-    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    if (auto* gui = qobject_cast<QGuiApplication*>(QApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { m_sessionEnding = true; });
     }
@@ -99,7 +98,7 @@ Window::Scene Window::currentScene() const
 
 void Window::closeEvent(QCloseEvent* event)
 {
-    const auto* gui = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+    const auto* gui = qobject_cast<const QGuiApplication*>(QApplication::instance());
     if (m_platform.isLeaving() || m_sessionEnding || (gui && gui->isSavingSession())) {
         event->accept();
         return;
@@ -382,8 +381,19 @@ void Window::restack()
     }
 }
 
+void Window::applyScale(const widgets::theme::Scale& scale)
+{
+    if (scale.bodyPx == m_bodyPx)
+        return;
+    m_bodyPx = scale.bodyPx;
+    // The application's font, so widgets made before they join the window measure alike.
+    QApplication::setFont(widgets::theme::baseFont(scale.bodyPx));
+    setStyleSheet(widgets::theme::styleSheet(scale.bodyPx));
+}
+
 void Window::resizeEvent(QResizeEvent* event)
 {
+    applyScale(widgets::theme::scaleFor(event->size()));
     QWidget::resizeEvent(event);
     for (auto& [id, entry] : m_entries) {
         if (entry.widget)

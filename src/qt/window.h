@@ -3,6 +3,7 @@
 #include "qt/pages/page.h"
 #include "qt/platform/key_filter.h"
 #include "qt/widgets/control_view.h"
+#include "qt/widgets/theme.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +45,9 @@ public:
     // second press of a double-click must not answer a question the student has not seen.
     static constexpr std::chrono::milliseconds kTapGuard { 300 };
     using Clock = std::function<std::chrono::milliseconds()>;
+    // Fits a 1366x768 screen at 125 % with its title bar and a panel; a phone's portrait at least.
+    static constexpr QSize kDefaultSize { 960, 560 };
+    static constexpr QSize kMinimumSize { 360, 540 };
 
     Window(app::App& app, platform::QtPlatform& platform);
     ~Window() override;
@@ -91,6 +95,7 @@ private:
     void continueToExitPanel();
     // The path of the corner menu's button with this role, or empty when it has none.
     std::string menuButtonPath(model::RoleKind kind) const;
+    void applyScale(const widgets::theme::Scale& scale);
     void showPage(const model::Screen& screen);
     void syncSequence(
         const stage::Sequence& sequence, widgets::ViewHost& host, const std::string& prefix);
@@ -129,6 +134,7 @@ private:
     std::chrono::milliseconds m_sceneChangedAt { std::chrono::milliseconds::min() / 2 };
     bool m_exitPanelPending = false;
     bool m_sessionEnding = false;
+    int m_bodyPx = 0;
 };
 
 } // namespace qt

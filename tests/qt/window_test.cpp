@@ -245,23 +245,34 @@ private slots:
         QCOMPARE(harness.screen(), info.scoreScreen());
     }
 
-    void panesTakeTheirSettingsAndStartAtTheTop()
+    void aPaneIsThePagesOneScrollArea()
     {
-        WindowHarness harness({ 360, 640 });
+        WindowHarness harness({ 1280, 800 });
         const auto& un = package(0);
         startPackage(harness, un);
         harness.answer(39, 'a');
         QCOMPARE(harness.screen(), un.questionScreen(40));
         auto* pane = qobject_cast<QScrollArea*>(harness.widget("asp"));
         QVERIFY(pane && pane->isVisible());
-        QCOMPARE(pane->height(), 640 * 60 / 100);
-        QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(showsText(*pane, u"Kota Sentra"_s));
-        harness.window.resize(1280, 800);
+        // Beside the options it fills the height and scrolls with the bar its settings ask for.
+        QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(pane->verticalScrollBar()->maximum() > 0);
+        QScrollArea* page = nullptr;
+        for (QWidget* up = pane->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                page = area;
+        }
+        QVERIFY(page && page != pane);
+        QCOMPARE(page->verticalScrollBar()->maximum(), 0);
+        // Above the options it opens out in full, and the page scrolls instead.
+        harness.window.resize(360, 640);
         harness.flush();
-        QCOMPARE(pane->height(), 800 * 60 / 100);
+        QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(pane->verticalScrollBar()->maximum(), 0);
+        QVERIFY(page->verticalScrollBar()->maximum() > 0);
 
-        // One pane serves the essay pages of the 2006 key and starts at the top on each.
+        // One pane serves the essay pages of the 2006 key; each page starts at the top.
         WindowHarness review({ 360, 640 });
         const auto& usbn = package(3);
         startPackage(review, usbn);
@@ -275,13 +286,19 @@ private slots:
             review.tap(pager + "/selanjutnya");
         auto* essayPane = qobject_cast<QScrollArea*>(review.widget(pager + "/pane"));
         QVERIFY(essayPane && essayPane->isVisible());
-        QCOMPARE(essayPane->height(), 640 * 70 / 100);
-        QCOMPARE(essayPane->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QVERIFY(essayPane->verticalScrollBar()->maximum() > 0);
-        essayPane->verticalScrollBar()->setValue(essayPane->verticalScrollBar()->maximum());
+        QCOMPARE(essayPane->verticalScrollBar()->maximum(), 0);
+        QScrollArea* reviewPage = nullptr;
+        for (QWidget* up = essayPane->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                reviewPage = area;
+        }
+        QVERIFY(reviewPage);
+        QScrollBar& scroll = *reviewPage->verticalScrollBar();
+        QVERIFY(scroll.maximum() > 0);
+        scroll.setValue(scroll.maximum());
         QVERIFY(review.click(pager + "/selanjutnya"));
         QCOMPARE(review.widget(pager + "/pane"), essayPane);
-        QCOMPARE(essayPane->verticalScrollBar()->value(), 0);
+        QCOMPARE(scroll.value(), 0);
         QVERIFY(showsText(*essayPane, u"Soal uraian 42"_s));
     }
 

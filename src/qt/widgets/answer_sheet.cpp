@@ -1,5 +1,6 @@
 #include "qt/widgets/answer_sheet.h"
 
+#include "qt/widgets/page_frame.h"
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
@@ -11,9 +12,6 @@ namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-    constexpr int kColumns = 10;
-}
 
 AnswerCell::AnswerCell(const ViewContext& context, model::PackageId package, int number)
     : m_context(context)
@@ -57,21 +55,15 @@ AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)
     setObjectName(u"answerSheet"_s);
     setAttribute(Qt::WA_StyledBackground);
     setAccessibleName(u"Lembar jawaban"_s);
-    auto* centring = new QHBoxLayout(this);
-    centring->setContentsMargins(10, 6, 10, 8);
     auto* inner = new QWidget;
-    inner->setMaximumWidth(theme::columnWidth(*this));
-    centring->addStretch(1);
-    centring->addWidget(inner, 100);
-    centring->addStretch(1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new CentredColumn(inner, { 10, 6, 10, 8 }));
     auto* layout = new QVBoxLayout(inner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     auto* title = new QLabel(u"Lembar jawaban"_s);
-    title->setProperty("role", u"muted"_s);
-    QFont small = title->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    title->setFont(small);
+    title->setProperty("role", u"small"_s);
     layout->addWidget(title);
     m_grid->setHorizontalSpacing(3);
     m_grid->setVerticalSpacing(3);
@@ -82,8 +74,37 @@ AnswerCell* AnswerSheet::createCell(const ViewContext& context, int number)
 {
     auto* cell = new AnswerCell(context, m_package, number);
     cell->setCurrent(number == m_current);
-    m_grid->addWidget(cell, (number - 1) / kColumns, (number - 1) % kColumns);
+    m_cells.push_back(cell);
+    place(cell);
     return cell;
+}
+
+void AnswerSheet::place(AnswerCell* cell)
+{
+    const int index = cell->number() - 1;
+    m_grid->addWidget(cell, index / m_columns, index % m_columns);
+}
+
+int AnswerSheet::columnsFor(int width) const
+{
+    return width >= 900 ? 25 : 10;
+}
+
+void AnswerSheet::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int columns = columnsFor(width());
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    for (AnswerCell* cell : m_cells) {
+        if (cell)
+            m_grid->removeWidget(cell);
+    }
+    for (AnswerCell* cell : m_cells) {
+        if (cell)
+            place(cell);
+    }
 }
 
 void AnswerSheet::setCurrent(int number)
@@ -91,8 +112,10 @@ void AnswerSheet::setCurrent(int number)
     if (number == m_current)
         return;
     m_current = number;
-    for (AnswerCell* cell : findChildren<AnswerCell*>(Qt::FindDirectChildrenOnly))
-        cell->setCurrent(cell->number() == number);
+    for (AnswerCell* cell : m_cells) {
+        if (cell)
+            cell->setCurrent(cell->number() == number);
+    }
 }
 
 } // namespace qt::widgets

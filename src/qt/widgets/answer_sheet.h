@@ -4,6 +4,7 @@
 #include "qt/widgets/control_view.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -42,10 +43,19 @@ public:
     // Outlines the cell of the question on screen, or none for 0.
     void setCurrent(int number);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Rows of ten on a narrow window, two or three long rows on a wide one.
+    int columnsFor(int width) const;
+    void place(AnswerCell* cell);
+
     model::PackageId m_package;
     QGridLayout* m_grid;
     int m_current = 0;
+    int m_columns = 10;
+    std::vector<QPointer<AnswerCell>> m_cells;
 };
 
 } // namespace qt::widgets

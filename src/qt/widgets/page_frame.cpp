@@ -48,6 +48,40 @@ void ElidedLabel::paintEvent(QPaintEvent*)
         fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
 }
 
+CentredColumn::CentredColumn(QWidget* column, const QMargins& margins)
+    : m_margins(margins)
+{
+    setObjectName(u"column"_s);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(margins);
+    layout->addWidget(column);
+}
+
+void CentredColumn::setWidth(Width width)
+{
+    if (width == m_width)
+        return;
+    m_width = width;
+    fit();
+}
+
+void CentredColumn::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fit();
+}
+
+void CentredColumn::fit()
+{
+    const theme::Scale scale = theme::scaleOf(*this);
+    const int limit = m_width == Width::Wide ? scale.wideColumnWidth : scale.columnWidth;
+    const int side = qMax(0, (width() - m_margins.left() - m_margins.right() - limit) / 2);
+    const QMargins margins(m_margins.left() + side, m_margins.top(), m_margins.right() + side,
+        m_margins.bottom());
+    if (layout()->contentsMargins() != margins)
+        layout()->setContentsMargins(margins);
+}
+
 PageFrame::PageFrame(QWidget& page)
     : m_title(new ElidedLabel)
     , m_barEnd(new QHBoxLayout)
@@ -75,20 +109,13 @@ PageFrame::PageFrame(QWidget& page)
     bar->setMinimumHeight(corner + 12);
     layout->addWidget(bar);
 
-    auto* inner = new QWidget;
-    inner->setObjectName(u"column"_s);
-    auto* centring = new QHBoxLayout(inner);
-    centring->setContentsMargins(14, 14, 14, 18);
     auto* column = new QWidget;
     column->setObjectName(u"column"_s);
-    column->setMaximumWidth(theme::columnWidth(page));
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(12);
     column->setLayout(m_column);
-    centring->addStretch(1);
-    centring->addWidget(column, 100);
-    centring->addStretch(1);
-    m_body->setWidget(inner);
+    m_centring = new CentredColumn(column, { 14, 14, 14, 18 });
+    m_body->setWidget(m_centring);
     m_body->setWidgetResizable(true);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body->setFrameShape(QFrame::NoFrame);
@@ -97,18 +124,20 @@ PageFrame::PageFrame(QWidget& page)
 
     m_footer->setObjectName(u"footer"_s);
     m_footer->setAttribute(Qt::WA_StyledBackground);
-    auto* footerCentring = new QHBoxLayout(m_footer);
-    footerCentring->setContentsMargins(14, 8, 14, 8);
     auto* footerColumn = new QWidget;
-    footerColumn->setMaximumWidth(theme::columnWidth(page));
-    footerCentring->addStretch(1);
-    footerCentring->addWidget(footerColumn, 100);
-    footerCentring->addStretch(1);
     m_footerRow->setContentsMargins(0, 0, 0, 0);
     m_footerRow->setSpacing(10);
     footerColumn->setLayout(m_footerRow);
+    auto* footerLayout = new QVBoxLayout(m_footer);
+    footerLayout->setContentsMargins(0, 0, 0, 0);
+    footerLayout->addWidget(new CentredColumn(footerColumn, { 14, 8, 14, 8 }));
     m_footer->hide();
     layout->addWidget(m_footer);
+}
+
+void PageFrame::setColumnWidth(CentredColumn::Width width)
+{
+    m_centring->setWidth(width);
 }
 
 void PageFrame::updateFooter()

@@ -46,9 +46,7 @@ PromptView::PromptView(const ViewContext& context, Look look, const QString& tit
         outer->addStretch();
         outer->addLayout(row);
         outer->addStretch();
-        QFont big = m_title->font();
-        big.setPointSizeF(big.pointSizeF() * 1.25);
-        m_title->setFont(big);
+        m_title->setProperty("role", u"dialog-title"_s);
     } else {
         if (m_look == Look::Card) {
             card->setProperty("role", u"card"_s);

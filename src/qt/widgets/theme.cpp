@@ -23,11 +23,30 @@ QColor clockColour(model::ClockWarning warning)
     return QColor(0xd6, 0x45, 0x36);
 }
 
-QFont baseFont()
+Scale scaleFor(const QSize& window)
+{
+    // From 13 px at 360x640 to 22 px at 1920x1080, by width or by height, whichever is less.
+    const double byWidth = 13 + 9.0 * (window.width() - 360) / (1920 - 360);
+    const double byHeight = 13 + 9.0 * (window.height() - 640) / (1080 - 640);
+    Scale scale;
+    scale.bodyPx = qBound(13, qRound(qMin(byWidth, byHeight)), 22);
+    // About 75 characters a line.
+    scale.columnWidth = scale.bodyPx * 46;
+    scale.wideColumnWidth = qMin(window.width() - 2 * 24, scale.columnWidth * 2);
+    scale.sideBySide = window.width() >= 960 && window.width() > window.height();
+    return scale;
+}
+
+Scale scaleOf(const QWidget& widget)
+{
+    return scaleFor(widget.window()->size());
+}
+
+QFont baseFont(int pixelSize)
 {
     QFont font;
     font.setFamilies({ u"Noto Sans"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s });
-    font.setPointSizeF(11);
+    font.setPixelSize(pixelSize);
     return font;
 }
 
@@ -37,26 +56,26 @@ int cornerSize(const QWidget& widget)
     return qMax(44, widget.fontMetrics().height() * 5 / 2);
 }
 
-int columnWidth(const QWidget& widget)
-{
-    return widget.fontMetrics().averageCharWidth() * 92;
-}
-
-QString styleSheet()
+QString styleSheet(int bodyPx)
 {
     QString sheet = uR"(
 QWidget#window { background: @paper; }
+QWidget { font-size: @bodypx; }
 QWidget { color: @ink; }
 QLabel { background: transparent; }
 QScrollArea, QScrollArea > QWidget > QWidget#column, QWidget#column { background: transparent; border: none; }
 QWidget#topBar { background: @teal; }
 QWidget#barTitle { color: white; font-weight: 700; }
 QWidget#footer { background: @sandLight; border-top: 1px solid @line; }
-QLabel[role="heading"] { font-size: 17pt; font-weight: 700; color: @tealDark; }
-QLabel[role="subheading"] { font-size: 12pt; font-weight: 700; color: @teal; }
+QLabel[role="heading"] { font-size: @headingpx; font-weight: 700; color: @tealDark; }
+QLabel[role="subheading"] { font-size: @subheadingpx; font-weight: 700; color: @teal; }
 QLabel[role="muted"] { color: @muted; }
-QLabel[role="score"] { font-size: 54pt; font-weight: 800; color: @tealDark; }
-QLabel[role="title"] { font-size: 28pt; font-weight: 800; color: @tealDark; }
+QLabel[role="cue"] { background: @tealDark; color: white; border-radius: 12px; padding: 5px 14px; font-weight: 600; }
+QLabel[role="small"] { color: @muted; font-size: @smallpx; }
+QLabel[role="dialog-title"] { font-size: @dialogTitlepx; font-weight: 700; color: @teal; }
+qt--widgets--ClockLabel { font-size: @clockpx; font-weight: 700; }
+QLabel[role="score"] { font-size: @scorepx; font-weight: 800; color: @tealDark; }
+QLabel[role="title"] { font-size: @titlepx; font-weight: 800; color: @tealDark; }
 QFrame[role="card"] { background: @card; border: 1px solid @line; border-radius: 14px; }
 QFrame[role="key"] { background: #e6f2ec; border: 1px solid #9cc9b3; border-radius: 10px; }
 QFrame[role="chosen-right"] { background: #e6f2ec; border: 1px solid #9cc9b3; border-radius: 10px; }
@@ -94,7 +113,7 @@ QPushButton[role="menu-item"] QLabel { color: @ink; }
 QPushButton[role="menu-item"]:pressed { background: @sandLight; }
 QLabel#badge { background: @teal; color: white; font-weight: 700; }
 QFrame#dialogCard, QFrame#menuPanel { background: @card; border-radius: 16px; border: 1px solid @line; }
-QLabel[role="cell"] { border-radius: 5px; border: 1px solid @line; background: @card; font-size: 8pt; padding: 1px; }
+QLabel[role="cell"] { border-radius: 5px; border: 1px solid @line; background: @card; font-size: @smallpx; padding: 1px; }
 QLabel[role="cell"][answered="true"] { background: @sandLight; border-color: @sand; }
 QLabel[role="cell"][current="true"] { border: 2px solid @teal; }
 QWidget#answerSheet { background: #f1ece0; border-top: 1px solid @line; }
@@ -118,6 +137,18 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
     };
     for (const auto& [name, colour] : colours)
         sheet.replace(name, colour.name());
+    const std::pair<QString, double> sizes[] = {
+        { u"@bodypx"_s, 1 },
+        { u"@headingpx"_s, 1.5 },
+        { u"@subheadingpx"_s, 1.1 },
+        { u"@dialogTitlepx"_s, 1.35 },
+        { u"@titlepx"_s, 2.5 },
+        { u"@scorepx"_s, 4.6 },
+        { u"@clockpx"_s, 1.1 },
+        { u"@smallpx"_s, 0.85 },
+    };
+    for (const auto& [name, factor] : sizes)
+        sheet.replace(name, u"%1px"_s.arg(qRound(bodyPx * factor)));
     return sheet;
 }
 

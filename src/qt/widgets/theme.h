@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+class QSize;
 class QWidget;
 
 namespace qt::widgets::theme {
@@ -25,14 +26,26 @@ inline const QColor kLine { 0xc9, 0xd8, 0xd6 };
 // The clock's colours as time runs short: more than 10 minutes, then 10, 5 and 1 minute left.
 QColor clockColour(model::ClockWarning warning);
 
-// The font the window's texts are set in.
-QFont baseFont();
+// How large the window's type is set and how wide its columns run, for one window size.
+struct Scale {
+    int bodyPx = 13; // body text, from 13 px on a phone to 22 px on a full-HD window
+    int columnWidth = 0; // the widest a column of text grows
+    int wideColumnWidth = 0; // the widest two columns side by side grow
+    bool sideBySide = false; // whether a picture or a passage stands beside the options
+
+    bool operator==(const Scale&) const = default;
+};
+Scale scaleFor(const QSize& window);
+// The scale of the window `widget` stands in.
+Scale scaleOf(const QWidget& widget);
+
+// The font the window's texts are set in, at `pixelSize`.
+QFont baseFont(int pixelSize = 13);
 // The side of the corner menu's round button; pages keep this much room free in their corner.
 int cornerSize(const QWidget& widget);
-// The widest a column of text grows, so lines stay readable on a wide window.
-int columnWidth(const QWidget& widget);
 
-QString styleSheet();
+// The window's style sheet, its type sizes following the body size.
+QString styleSheet(int bodyPx = 13);
 
 // Letters the window's texts are made of: the title, Indonesian words, digits and the marks
 // the screens use.
