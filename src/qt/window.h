@@ -46,7 +46,7 @@ public:
     static constexpr std::chrono::milliseconds kTapGuard { 300 };
     using Clock = std::function<std::chrono::milliseconds()>;
     // Fits a 1366x768 screen at 125 % with its title bar and a panel; a phone's portrait at least.
-    static constexpr QSize kDefaultSize { 960, 560 };
+    static constexpr QSize kDefaultSize { 960, 540 };
     static constexpr QSize kMinimumSize { 360, 540 };
 
     Window(app::App& app, platform::QtPlatform& platform);

@@ -12,7 +12,6 @@ namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
-
 AnswerCell::AnswerCell(const ViewContext& context, model::PackageId package, int number)
     : m_context(context)
     , m_package(package)
@@ -40,8 +39,10 @@ void AnswerCell::sync(const stage::Control& control)
     const bool answered = chosen.has_value();
     const QString letter = answered ? wording::optionLetter(*chosen) : QString();
     setText(answered
-            ? u"<span style=\"color:#556e72\">%1</span>&nbsp;<b>%2</b>"_s.arg(m_number).arg(letter)
-            : u"<span style=\"color:#8a9b9d\">%1</span>"_s.arg(m_number));
+            ? u"<span style=\"color:%1\">%2</span>&nbsp;<b>%3</b>"_s.arg(theme::kMuted.name())
+                  .arg(m_number)
+                  .arg(letter)
+            : u"<span style=\"color:%1\">%2</span>"_s.arg(theme::kMuted.name()).arg(m_number));
     setAccessibleName(answered ? u"Soal %1, jawaban %2"_s.arg(m_number).arg(letter)
                                : u"Soal %1, belum dijawab"_s.arg(m_number));
     setRoleIfChanged(*this, "answered", answered);

@@ -75,9 +75,10 @@ void CentredColumn::fit()
 {
     const theme::Scale scale = theme::scaleOf(*this);
     const int limit = m_width == Width::Wide ? scale.wideColumnWidth : scale.columnWidth;
-    const int side = qMax(0, (width() - m_margins.left() - m_margins.right() - limit) / 2);
-    const QMargins margins(m_margins.left() + side, m_margins.top(), m_margins.right() + side,
-        m_margins.bottom());
+    // A phone's width goes to the content, pictures above all.
+    const int edge = window()->width() < 480 ? qMin(10, m_margins.left()) : m_margins.left();
+    const int side = qMax(0, (width() - 2 * edge - limit) / 2);
+    const QMargins margins(edge + side, m_margins.top(), edge + side, m_margins.bottom());
     if (layout()->contentsMargins() != margins)
         layout()->setContentsMargins(margins);
 }

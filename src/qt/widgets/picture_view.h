@@ -9,6 +9,8 @@ namespace qt::widgets {
 // keeping its proportions, and on a wide window never smaller than it was drawn. A tap opens
 // it over the whole window; another tap closes it. It does not scroll.
 class PictureView final : public QWidget {
+    Q_OBJECT
+
 public:
     PictureView(const QByteArray& svg, const QString& description, QWidget* parent = nullptr);
 
@@ -37,6 +39,8 @@ private:
 
 // A picture over the whole window, as large as it fits; a tap anywhere closes it.
 class FullPicture final : public QWidget {
+    Q_OBJECT
+
 public:
     FullPicture(const QByteArray& svg, const QString& description, QWidget* window);
 

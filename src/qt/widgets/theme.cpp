@@ -1,8 +1,11 @@
 #include "qt/widgets/theme.h"
 
 #include <QFontMetrics>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
+
+#include <cmath>
 
 namespace qt::widgets::theme {
 
@@ -14,13 +17,64 @@ QColor clockColour(model::ClockWarning warning)
     case model::ClockWarning::None:
         return kSandLight;
     case model::ClockWarning::TenMinutes:
-        return QColor(0xf2, 0xb8, 0x3a);
+        return kWarningTen;
     case model::ClockWarning::FiveMinutes:
-        return QColor(0xe8, 0x7d, 0x2c);
+        return kWarningFive;
     case model::ClockWarning::OneMinute:
         break;
     }
-    return QColor(0xd6, 0x45, 0x36);
+    return kWarningOne;
+}
+
+std::vector<TextPair> textPairs()
+{
+    const QColor white(Qt::white);
+    return {
+        { "body text", kInk, kPaper },
+        { "text on a card", kInk, kCard },
+        { "muted text", kMuted, kPaper },
+        { "muted text on a card", kMuted, kCard },
+        { "answer sheet title", kMuted, kSheet },
+        { "answer sheet number", kMuted, kCard },
+        { "answered cell", kInk, kSandLight },
+        { "answered cell number", kMuted, kSandLight },
+        { "right answer cell", kInk, kRight },
+        { "wrong answer cell", kInk, kWrong },
+        { "heading", kTealDark, kPaper, true },
+        { "subheading", kTeal, kPaper },
+        { "subheading on a card", kTeal, kCard },
+        { "bar title", white, kTeal },
+        { "button", white, kTeal },
+        { "pressed button", white, kTealDark },
+        { "disabled button", white, kDisabled },
+        { "accent button", kInk, kSand },
+        { "quiet button", kTeal, kCard },
+        { "option", kInk, kCard },
+        { "option letter", white, kTeal },
+        { "footer text", kMuted, kSandLight },
+        { "scroll cue", white, kTealDark },
+        { "key box", kInk, kRight },
+        { "wrong answer box", kInk, kWrong },
+        { "unanswered box", kInk, kUnanswered },
+        { "clock", kInk, kSandLight },
+        { "clock, ten minutes left", kInk, kWarningTen },
+        { "clock, five minutes left", kInk, kWarningFive },
+        { "clock, one minute left", white, kWarningOne },
+    };
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 Scale scaleFor(const QSize& window)
@@ -77,17 +131,17 @@ qt--widgets--ClockLabel { font-size: @clockpx; font-weight: 700; }
 QLabel[role="score"] { font-size: @scorepx; font-weight: 800; color: @tealDark; }
 QLabel[role="title"] { font-size: @titlepx; font-weight: 800; color: @tealDark; }
 QFrame[role="card"] { background: @card; border: 1px solid @line; border-radius: 14px; }
-QFrame[role="key"] { background: #e6f2ec; border: 1px solid #9cc9b3; border-radius: 10px; }
-QFrame[role="chosen-right"] { background: #e6f2ec; border: 1px solid #9cc9b3; border-radius: 10px; }
-QFrame[role="chosen-wrong"] { background: #f8e4df; border: 1px solid #e2aa9f; border-radius: 10px; }
-QFrame[role="chosen-none"] { background: #eef1f1; border: 1px solid @line; border-radius: 10px; }
+QFrame[role="key"] { background: @right; border: 1px solid #9cc9b3; border-radius: 10px; }
+QFrame[role="chosen-right"] { background: @right; border: 1px solid #9cc9b3; border-radius: 10px; }
+QFrame[role="chosen-wrong"] { background: @wrong; border: 1px solid #e2aa9f; border-radius: 10px; }
+QFrame[role="chosen-none"] { background: @unanswered; border: 1px solid @line; border-radius: 10px; }
 QPushButton {
     background: @teal; color: white; border: none; border-radius: 12px;
     padding: 10px 16px; font-weight: 600; min-height: 24px;
 }
 QPushButton QLabel { color: white; }
 QPushButton:pressed { background: @tealDark; }
-QPushButton:disabled { background: #9fb5b8; }
+QPushButton:disabled { background: @disabled; }
 QPushButton[role="accent"] { background: @sand; color: @ink; }
 QPushButton[role="accent"] QLabel { color: @ink; }
 QPushButton[role="accent"]:pressed { background: #d9b464; }
@@ -116,7 +170,7 @@ QFrame#dialogCard, QFrame#menuPanel { background: @card; border-radius: 16px; bo
 QLabel[role="cell"] { border-radius: 5px; border: 1px solid @line; background: @card; font-size: @smallpx; padding: 1px; }
 QLabel[role="cell"][answered="true"] { background: @sandLight; border-color: @sand; }
 QLabel[role="cell"][current="true"] { border: 2px solid @teal; }
-QWidget#answerSheet { background: #f1ece0; border-top: 1px solid @line; }
+QWidget#answerSheet { background: @sheet; border-top: 1px solid @line; }
 QScrollArea[role="pane"] { background: @card; border: 1px solid @line; border-radius: 10px; }
 QWidget#paneContent { background: @card; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
@@ -134,6 +188,11 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
         { u"@sand"_s, kSand },
         { u"@card"_s, kCard },
         { u"@line"_s, kLine },
+        { u"@sheet"_s, kSheet },
+        { u"@right"_s, kRight },
+        { u"@wrong"_s, kWrong },
+        { u"@unanswered"_s, kUnanswered },
+        { u"@disabled"_s, kDisabled },
     };
     for (const auto& [name, colour] : colours)
         sheet.replace(name, colour.name());

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include <vector>
+
 class QSize;
 class QWidget;
 
@@ -22,6 +24,26 @@ inline const QColor kSandLight { 0xf6, 0xeb, 0xd0 };
 inline const QColor kPaper { 0xfb, 0xf7, 0xee };
 inline const QColor kCard { 0xff, 0xff, 0xff };
 inline const QColor kLine { 0xc9, 0xd8, 0xd6 };
+inline const QColor kSheet { 0xf1, 0xec, 0xe0 };
+inline const QColor kRight { 0xe6, 0xf2, 0xec };
+inline const QColor kWrong { 0xf8, 0xe4, 0xdf };
+inline const QColor kUnanswered { 0xee, 0xf1, 0xf1 };
+inline const QColor kDisabled { 0x58, 0x70, 0x74 };
+inline const QColor kWarningTen { 0xf2, 0xb8, 0x3a };
+inline const QColor kWarningFive { 0xe8, 0x7d, 0x2c };
+inline const QColor kWarningOne { 0xb8, 0x3a, 0x2c };
+
+// A text colour on the background it is set on, as the window uses them; large text (bold
+// headings, the score) may have less contrast.
+struct TextPair {
+    const char* use;
+    QColor text;
+    QColor background;
+    bool large = false;
+};
+std::vector<TextPair> textPairs();
+// The WCAG contrast ratio of two colours, from 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
 
 // The clock's colours as time runs short: more than 10 minutes, then 10, 5 and 1 minute left.
 QColor clockColour(model::ClockWarning warning);
