@@ -6,6 +6,7 @@
 #include "qt/widgets/corner_menu_view.h"
 #include "qt/widgets/prompt_view.h"
 #include "qt/widgets/theme.h"
+#include "qt/widgets/wording.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +20,18 @@
 namespace qt {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+    // The essays still ahead of the student on `screen`, all of them before the first.
+    int essaysLeft(const model::Screen& screen, const model::PackageFacts& facts)
+    {
+        if (screen.kind != model::ScreenKind::Essay)
+            return facts.essayCount;
+        return facts.itemCount() - screen.item + 1;
+    }
+
+} // namespace
 using model::RoleKind;
 using widgets::PromptView;
 
@@ -266,21 +279,25 @@ ControlView* Window::createDialog(const model::ControlRole& role)
     }
     if (role.kind == RoleKind::StopDialog && role.package) {
         auto* dialog = new PromptView(m_context, PromptView::Look::Overlay, u"Akhiri tes?"_s, {},
-            { { RoleKind::StopResume, u"Kembali ke soal"_s, "" },
-                { RoleKind::StopEnd, u"Akhiri tes"_s, "quiet" } });
+            widgets::safeThenDestructive(
+                RoleKind::StopResume, u"Kembali ke soal"_s, RoleKind::StopEnd, u"Akhiri tes"_s));
         dialog->setMessageSource([this, package = *role.package] {
-            const int left = m_face.sheet(package).unanswered;
-            QString message = left > 0 ? u"Masih ada %1 soal yang belum dijawab."_s.arg(left)
-                                       : u"Semua soal pilihan ganda sudah dijawab."_s;
-            return message + u" Waktu terus berjalan selama pesan ini terbuka."_s;
+            return widgets::wording::workLeft(m_face.sheet(package).unanswered,
+                       essaysLeft(m_face.screen(), app::Face::facts(package)))
+                + u" Waktu terus berjalan selama pesan ini terbuka."_s;
         });
         m_dialog = dialog;
         return addOverlay(dialog);
     }
-    auto* dialog = new PromptView(m_context, PromptView::Look::Overlay, u"Keluar dari aplikasi?"_s,
-        u"Jawaban dan skor tidak disimpan."_s,
-        { { RoleKind::ExitLeave, u"Ya, keluar"_s, "quiet" },
-            { RoleKind::ExitStay, u"Tidak"_s, "" } });
+    // Outside an attempt nothing is lost by leaving; after one, its score is.
+    const model::ScreenKind kind = m_face.screen().kind;
+    const QString message = kind == model::ScreenKind::Finish || kind == model::ScreenKind::Score
+        ? u"Skor paket ini tidak disimpan."_s
+        : u"Sampai jumpa di latihan berikutnya."_s;
+    auto* dialog
+        = new PromptView(m_context, PromptView::Look::Overlay, u"Keluar dari aplikasi?"_s, message,
+            widgets::safeThenDestructive(RoleKind::ExitStay, u"Tidak, tetap di sini"_s,
+                RoleKind::ExitLeave, u"Ya, keluar"_s));
     m_dialog = dialog;
     return addOverlay(dialog);
 }
@@ -369,6 +386,8 @@ void Window::updateSheet()
         current = page <= app::Face::facts(m_sheet->package()).questionCount ? page : 0;
     }
     m_sheet->setCurrent(current);
+    m_sheet->setVerdictsShown(
+        screen.kind == model::ScreenKind::Score || screen.kind == model::ScreenKind::AnswerKey);
 }
 
 void Window::restack()

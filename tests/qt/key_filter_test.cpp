@@ -54,7 +54,7 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QPushButton* no = harness.button("button2");
         QVERIFY(no);
-        QCOMPARE(no->text(), QStringLiteral("Tidak"));
+        QCOMPARE(no->text(), QStringLiteral("Tidak, tetap di sini"));
 
         QVERIFY(harness.click("button2"));
         QVERIFY(!harness.control("respon")->isVisible());

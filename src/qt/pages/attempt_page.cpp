@@ -8,7 +8,9 @@
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
+#include <QHBoxLayout>
 
 #include <QLabel>
 #include <QScrollArea>
@@ -36,10 +38,14 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     , m_package(package)
     , m_facts(app::Face::facts(package))
     , m_frame(*this)
-    , m_scrollCue(new QLabel(u"Gulir ke bawah untuk pilihan lainnya \u25BE"_s,
-          m_frame.body().viewport()))
+    , m_scrollCue(
+          new QLabel(u"Gulir ke bawah untuk pilihan lainnya \u25BE"_s, m_frame.body().viewport()))
 {
     m_frame.title().setText(widgets::wording::packageName(m_facts));
+    m_warning = makeTextLabel({}, "warning");
+    m_warning->setAccessibleName(u"Peringatan waktu"_s);
+    m_warning->hide();
+    m_frame.insertBelowBar(m_warning);
     m_scrollCue->setProperty("role", u"cue"_s);
     m_scrollCue->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_scrollCue->hide();
@@ -67,10 +73,27 @@ void AttemptPage::setScreen(const model::Screen& screen)
     m_contentSlot = nullptr;
     m_finishText = nullptr;
     m_wideContent = false;
+    // The answer just given, said once on the next screen; it delays nothing.
+    const int previous = screen.kind == ScreenKind::Question ? screen.item - 1
+        : screen.kind == ScreenKind::Essay && screen.item == m_facts.questionCount + 1
+        ? m_facts.questionCount
+        : 0;
+    const auto recorded
+        = previous > 0 ? m_context.face.chosenOption(m_package, previous) : std::nullopt;
+    m_recorded = recorded ? makeTextLabel(u"Soal %1: %2 tercatat"_s.arg(previous).arg(
+                                              widgets::wording::optionLetter(*recorded)),
+                     "recorded")
+                          : nullptr;
     if (screen.kind == ScreenKind::Question) {
         const content::Question& question = m_context.face.question(m_package, screen.item);
-        layout->addWidget(makeTextLabel(
-            u"Soal %1 dari %2"_s.arg(screen.item).arg(m_facts.questionCount), "subheading"));
+        auto* heading = new QHBoxLayout;
+        heading->addWidget(
+            makeTextLabel(
+                u"Soal %1 dari %2"_s.arg(screen.item).arg(m_facts.questionCount), "subheading"),
+            1);
+        if (m_recorded)
+            heading->addWidget(m_recorded);
+        layout->addLayout(heading);
         m_wideContent = question.questionPane || app::Face::picture(question)
             || question.text.size() > kPassageLength;
         m_split = new QBoxLayout(QBoxLayout::TopToBottom);
@@ -91,7 +114,15 @@ void AttemptPage::setScreen(const model::Screen& screen)
         layout->addLayout(m_split, 1);
     } else if (screen.kind == ScreenKind::Essay) {
         const content::Essay& essay = m_context.face.essay(m_package, screen.item);
-        layout->addWidget(makeTextLabel(u"Soal uraian %1"_s.arg(essay.number), "subheading"));
+        auto* heading = new QHBoxLayout;
+        heading->addWidget(
+            makeTextLabel(u"Uraian %1 dari %2"_s.arg(screen.item - m_facts.questionCount)
+                              .arg(m_facts.essayCount),
+                "subheading"),
+            1);
+        if (m_recorded)
+            heading->addWidget(m_recorded);
+        layout->addLayout(heading);
         layout->addWidget(widgets::makeEssayContent(essay));
         layout->addStretch();
     } else {
@@ -163,6 +194,23 @@ void AttemptPage::updateScrollCue()
         m_scrollCue->setVisible(below);
 }
 
+void AttemptPage::showWarning()
+{
+    const model::ClockWarning warning = m_screen.kind == ScreenKind::Finish
+        ? model::ClockWarning::None
+        : m_context.face.clockWarning(m_package);
+    if (warning == m_warned)
+        return;
+    m_warned = warning;
+    const QString text = widgets::wording::timeWarning(warning);
+    m_warning->setText(text);
+    m_warning->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) {
+        QAccessibleEvent alert(m_warning, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
 void AttemptPage::syncPage()
 {
     if (m_finishText) {
@@ -172,6 +220,7 @@ void AttemptPage::syncPage()
                 .arg(m_facts.questionCount));
     }
     m_frame.updateFooter();
+    showWarning();
     // After the layout has placed this screen's options.
     QMetaObject::invokeMethod(this, &AttemptPage::updateScrollCue, Qt::QueuedConnection);
 }

@@ -38,6 +38,7 @@ protected:
 private:
     void arrange();
     void updateScrollCue();
+    void showWarning();
 
     const ViewContext& m_context;
     model::PackageId m_package;
@@ -51,6 +52,9 @@ private:
     QVBoxLayout* m_finish = nullptr;
     QLabel* m_finishText = nullptr;
     QPointer<widgets::PaneView> m_pane;
+    QLabel* m_recorded = nullptr; // which answer the last tap recorded
+    QLabel* m_warning; // the time warnings, in words
+    model::ClockWarning m_warned = model::ClockWarning::None;
     bool m_wideContent = false; // a picture, a pane or a long passage
     QLabel* m_scrollCue;
 };

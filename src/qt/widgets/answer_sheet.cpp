@@ -20,13 +20,31 @@ AnswerCell::AnswerCell(const ViewContext& context, model::PackageId package, int
     setProperty("role", u"cell"_s);
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::RichText);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 3);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void AnswerCell::setCurrent(bool current)
 {
     setRoleIfChanged(*this, "current", current);
+}
+
+void AnswerCell::setVerdictShown(bool shown)
+{
+    if (shown == m_verdictShown)
+        return;
+    m_verdictShown = shown;
+    showVerdict();
+}
+
+void AnswerCell::showVerdict()
+{
+    QString verdict;
+    if (m_verdictShown) {
+        const auto chosen = m_context.face.chosenOption(m_package, m_number);
+        const model::Option key = app::Face::keyOf(m_context.face.question(m_package, m_number));
+        verdict = !chosen ? u"none"_s : *chosen == key ? u"right"_s : u"wrong"_s;
+    }
+    setRoleIfChanged(*this, "verdict", verdict);
 }
 
 void AnswerCell::sync(const stage::Control& control)
@@ -46,6 +64,7 @@ void AnswerCell::sync(const stage::Control& control)
     setAccessibleName(answered ? u"Soal %1, jawaban %2"_s.arg(m_number).arg(letter)
                                : u"Soal %1, belum dijawab"_s.arg(m_number));
     setRoleIfChanged(*this, "answered", answered);
+    showVerdict();
 }
 
 AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)
@@ -59,7 +78,9 @@ AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)
     auto* inner = new QWidget;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new CentredColumn(inner, { 10, 6, 10, 8 }));
+    auto* centring = new CentredColumn(inner, { 10, 6, 10, 8 });
+    centring->setWidth(CentredColumn::Width::Wide);
+    outer->addWidget(centring);
     auto* layout = new QVBoxLayout(inner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
@@ -80,6 +101,14 @@ AnswerCell* AnswerSheet::createCell(const ViewContext& context, int number)
     return cell;
 }
 
+void AnswerSheet::setVerdictsShown(bool shown)
+{
+    for (AnswerCell* cell : m_cells) {
+        if (cell)
+            cell->setVerdictShown(shown);
+    }
+}
+
 void AnswerSheet::place(AnswerCell* cell)
 {
     const int index = cell->number() - 1;
@@ -88,7 +117,7 @@ void AnswerSheet::place(AnswerCell* cell)
 
 int AnswerSheet::columnsFor(int width) const
 {
-    return width >= 900 ? 25 : 10;
+    return width >= 1100 ? 25 : 10;
 }
 
 void AnswerSheet::resizeEvent(QResizeEvent* event)

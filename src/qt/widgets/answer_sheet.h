@@ -21,6 +21,8 @@ public:
 
     int number() const { return m_number; }
     void setCurrent(bool current);
+    // Colours the cell by whether its answer was right, once the test is over.
+    void setVerdictShown(bool shown);
 
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
@@ -30,6 +32,9 @@ private:
     model::PackageId m_package;
     int m_number;
     int m_position = -1;
+    bool m_verdictShown = false;
+
+    void showVerdict();
 };
 
 // The answer sheet of one package: a compact grid with a cell per multiple-choice question,
@@ -42,6 +47,7 @@ public:
     AnswerCell* createCell(const ViewContext& context, int number);
     // Outlines the cell of the question on screen, or none for 0.
     void setCurrent(int number);
+    void setVerdictsShown(bool shown);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

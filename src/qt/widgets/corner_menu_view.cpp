@@ -87,7 +87,8 @@ void CornerMenuView::showScene(const model::MenuScene& scene)
                                        : u"Pilih paket untuk langsung mulai dari soal pertama."_s;
         } else if (scene.panel == MenuPanel::Confirm && scene.target) {
             title = u"Pindah ke %1?"_s.arg(wording::packageName(app::Face::facts(*scene.target)));
-            message = u"Waktu dan jawaban paket ini akan dihentikan."_s;
+            message = u"Jawaban paket yang sedang kamu kerjakan akan dibuang dan waktunya "
+                      "dihentikan."_s;
         }
         setTextIfChanged(*m_title, title);
         setTextIfChanged(*m_message, message);
@@ -125,18 +126,23 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
     }
     case RoleKind::MenuConfirmYes:
     case RoleKind::MenuConfirmNo: {
-        const bool yes = role.kind == RoleKind::MenuConfirmYes;
-        const QString text = yes ? u"Ya, pindah"_s : u"Tidak"_s;
-        auto* button
-            = makeButton<WrappingButton>(m_context, path, text, text, yes ? "accent" : "quiet");
-        insertRanked(*m_actions, button, yes ? 0 : 1, 1);
+        // Laid out as every confirmation is: the safe choice first.
+        const auto faces = safeThenDestructive(RoleKind::MenuConfirmNo, u"Tidak, lanjutkan"_s,
+            RoleKind::MenuConfirmYes, u"Ya, pindah"_s);
+        const int rank = role.kind == RoleKind::MenuConfirmNo ? 0 : 1;
+        const PromptButton& face = faces[std::size_t(rank)];
+        auto* button = makeButton<WrappingButton>(m_context, path, face.text, face.text, face.look);
+        insertRanked(*m_actions, button, rank, 1);
         return button;
     }
     case RoleKind::MenuExitPanel: {
+        const QString message = m_context.face.screen().package
+            ? u"Jawaban dan skor paket ini tidak disimpan."_s
+            : u"Sampai jumpa di latihan berikutnya."_s;
         auto* prompt = new PromptView(m_context, PromptView::Look::Plain,
-            u"Keluar dari aplikasi?"_s, u"Jawaban dan skor tidak disimpan."_s,
-            { { RoleKind::ExitLeave, u"Ya, keluar"_s, "accent" },
-                { RoleKind::ExitStay, u"Tidak"_s, "quiet" } });
+            u"Keluar dari aplikasi?"_s, message,
+            safeThenDestructive(
+                RoleKind::ExitStay, u"Tidak"_s, RoleKind::ExitLeave, u"Ya, keluar"_s));
         m_inner->addWidget(prompt);
         return prompt;
     }
@@ -144,7 +150,9 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
         if (!role.package)
             return nullptr;
         const QString packageName = wording::packageName(app::Face::facts(*role.package));
-        const bool current = role.package == m_packageContext;
+        const model::ScreenKind screen = m_context.face.screen().kind;
+        const bool current = role.package == m_packageContext
+            && (screen == model::ScreenKind::Question || screen == model::ScreenKind::Essay);
         const QString face = current
             ? u"%1<br><span style=\"font-weight:400\">sedang dikerjakan</span>"_s.arg(packageName)
             : packageName;

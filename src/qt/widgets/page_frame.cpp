@@ -86,12 +86,13 @@ void CentredColumn::fit()
 PageFrame::PageFrame(QWidget& page)
     : m_title(new ElidedLabel)
     , m_barEnd(new QHBoxLayout)
+    , m_layout(new QVBoxLayout(&page))
     , m_body(new QScrollArea)
     , m_column(new QVBoxLayout)
     , m_footer(new QWidget)
     , m_footerRow(new QHBoxLayout)
 {
-    auto* layout = new QVBoxLayout(&page);
+    QVBoxLayout* layout = m_layout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
@@ -134,6 +135,11 @@ PageFrame::PageFrame(QWidget& page)
     footerLayout->addWidget(new CentredColumn(footerColumn, { 14, 8, 14, 8 }));
     m_footer->hide();
     layout->addWidget(m_footer);
+}
+
+void PageFrame::insertBelowBar(QWidget* widget)
+{
+    m_layout->insertWidget(1, widget);
 }
 
 void PageFrame::setColumnWidth(CentredColumn::Width width)

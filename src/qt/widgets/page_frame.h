@@ -63,12 +63,15 @@ public:
     QHBoxLayout& footer() { return *m_footerRow; }
     QWidget& footerBar() { return *m_footer; }
     void updateFooter();
+    // A line just under the top bar, outside the scrolling body.
+    void insertBelowBar(QWidget* widget);
     // Two columns side by side take the wider measure.
     void setColumnWidth(CentredColumn::Width width);
 
 private:
     ElidedLabel* m_title;
     QHBoxLayout* m_barEnd;
+    QVBoxLayout* m_layout;
     QScrollArea* m_body;
     CentredColumn* m_centring;
     QVBoxLayout* m_column;

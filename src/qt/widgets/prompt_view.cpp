@@ -89,6 +89,12 @@ void PromptView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(8, 30, 34, 150));
 }
 
+std::vector<PromptButton> safeThenDestructive(model::RoleKind safe, const QString& safeText,
+    model::RoleKind destructive, const QString& destructiveText)
+{
+    return { { safe, safeText, "" }, { destructive, destructiveText, "quiet" } };
+}
+
 void insertRanked(QBoxLayout& layout, QWidget* widget, int rank, int stretch)
 {
     widget->setProperty("rank", rank);

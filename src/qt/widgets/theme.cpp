@@ -56,6 +56,9 @@ std::vector<TextPair> textPairs()
         { "key box", kInk, kRight },
         { "wrong answer box", kInk, kWrong },
         { "unanswered box", kInk, kUnanswered },
+        { "pager button at an end", kMuted, kUnanswered },
+        { "time warning", kInk, kWarningTen },
+        { "recorded answer", kInk, kSandLight },
         { "clock", kInk, kSandLight },
         { "clock, ten minutes left", kInk, kWarningTen },
         { "clock, five minutes left", kInk, kWarningFive },
@@ -125,6 +128,8 @@ QLabel[role="heading"] { font-size: @headingpx; font-weight: 700; color: @tealDa
 QLabel[role="subheading"] { font-size: @subheadingpx; font-weight: 700; color: @teal; }
 QLabel[role="muted"] { color: @muted; }
 QLabel[role="cue"] { background: @tealDark; color: white; border-radius: 12px; padding: 5px 14px; font-weight: 600; }
+QLabel[role="warning"] { background: @warningTen; color: @ink; font-weight: 700; padding: 6px 14px; }
+QLabel[role="recorded"] { background: @sandLight; color: @ink; border-radius: 10px; padding: 2px 10px; }
 QLabel[role="small"] { color: @muted; font-size: @smallpx; }
 QLabel[role="dialog-title"] { font-size: @dialogTitlepx; font-weight: 700; color: @teal; }
 qt--widgets--ClockLabel { font-size: @clockpx; font-weight: 700; }
@@ -134,6 +139,7 @@ QFrame[role="card"] { background: @card; border: 1px solid @line; border-radius:
 QFrame[role="key"] { background: @right; border: 1px solid #9cc9b3; border-radius: 10px; }
 QFrame[role="chosen-right"] { background: @right; border: 1px solid #9cc9b3; border-radius: 10px; }
 QFrame[role="chosen-wrong"] { background: @wrong; border: 1px solid #e2aa9f; border-radius: 10px; }
+QFrame[role="option-line"] { background: @card; border: 1px solid @line; border-radius: 10px; }
 QFrame[role="chosen-none"] { background: @unanswered; border: 1px solid @line; border-radius: 10px; }
 QPushButton {
     background: @teal; color: white; border: none; border-radius: 12px;
@@ -142,6 +148,8 @@ QPushButton {
 QPushButton QLabel { color: white; }
 QPushButton:pressed { background: @tealDark; }
 QPushButton:disabled { background: @disabled; }
+QPushButton[ended="true"] { background: #eef1f1; border: 2px dashed @line; }
+QPushButton[ended="true"] QLabel { color: @muted; }
 QPushButton[role="accent"] { background: @sand; color: @ink; }
 QPushButton[role="accent"] QLabel { color: @ink; }
 QPushButton[role="accent"]:pressed { background: #d9b464; }
@@ -154,6 +162,8 @@ QPushButton[role="option"] {
     background: @card; border: 2px solid @line; border-radius: 12px; padding: 8px 10px;
 }
 QPushButton[role="option"] QLabel { color: @ink; }
+QPushButton[role="option"]:hover, QPushButton[role="choice"]:hover, QPushButton[role="menu-item"]:hover { border-color: @teal; background: #f3f8f7; }
+QPushButton:focus { outline: none; border: 3px solid @sand; }
 QPushButton[role="option"]:pressed { background: @sandLight; border-color: @sand; }
 QPushButton[role="choice"] {
     background: @card; border: 2px solid @teal; border-radius: 16px; padding: 14px 16px;
@@ -169,6 +179,8 @@ QLabel#badge { background: @teal; color: white; font-weight: 700; }
 QFrame#dialogCard, QFrame#menuPanel { background: @card; border-radius: 16px; border: 1px solid @line; }
 QLabel[role="cell"] { border-radius: 5px; border: 1px solid @line; background: @card; font-size: @smallpx; padding: 1px; }
 QLabel[role="cell"][answered="true"] { background: @sandLight; border-color: @sand; }
+QLabel[role="cell"][verdict="right"] { background: @right; border-color: #2f7d5b; }
+QLabel[role="cell"][verdict="wrong"] { background: @wrong; border-color: #b83a2c; }
 QLabel[role="cell"][current="true"] { border: 2px solid @teal; }
 QWidget#answerSheet { background: @sheet; border-top: 1px solid @line; }
 QScrollArea[role="pane"] { background: @card; border: 1px solid @line; border-radius: 10px; }
@@ -193,6 +205,7 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
         { u"@wrong"_s, kWrong },
         { u"@unanswered"_s, kUnanswered },
         { u"@disabled"_s, kDisabled },
+        { u"@warningTen"_s, kWarningTen },
     };
     for (const auto& [name, colour] : colours)
         sheet.replace(name, colour.name());
