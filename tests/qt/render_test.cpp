@@ -54,8 +54,9 @@ std::pair<QImage, int> difference(const QImage& expected, const QImage& actual)
 
 QString fileName(const QString& scene, const QSize& size)
 {
-    return u"%1-%2x%3.png"_s.arg(QString(scene).replace(u' ', u'-')).arg(size.width()).arg(
-        size.height());
+    return u"%1-%2x%3.png"_s.arg(QString(scene).replace(u' ', u'-'))
+        .arg(size.width())
+        .arg(size.height());
 }
 
 } // namespace
@@ -67,6 +68,27 @@ class RenderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theOpeningEndsWithoutAJump()
+    {
+        WindowHarness harness({ 1280, 800 });
+        const auto placeOf = [&harness](const QString& accessibleName) {
+            harness.flush();
+            for (const QWidget* widget : harness.window.findChildren<QWidget*>()) {
+                if (widget->isVisible() && widget->accessibleName() == accessibleName)
+                    return QRect(widget->mapTo(&harness.window, QPoint()), widget->size());
+            }
+            return QRect();
+        };
+        while (harness.screen() < app::kTitleScreen - 1)
+            harness.platform.tickDisplay();
+        const QRect globe = placeOf(u"Gambar bola dunia"_s);
+        QVERIFY(!globe.isEmpty());
+        harness.settle();
+        QCOMPARE(harness.screen(), app::kTitleScreen);
+        QVERIFY(harness.button("btn_hit"));
+        QCOMPARE(placeOf(u"Gambar bola dunia"_s), globe);
+    }
+
     void sceneLooksAsItsReference_data()
     {
         QTest::addColumn<QSize>("size");
