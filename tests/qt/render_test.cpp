@@ -2,6 +2,7 @@
 #include "scenes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 using namespace Qt::StringLiterals;
@@ -120,6 +121,10 @@ private slots:
             QVERIFY(actual.save(references.filePath(name)));
             return;
         }
+        const QDir output(QStringLiteral(LATIHAN_RENDER_OUTPUT));
+        const QString stem = name.chopped(4);
+        for (const char* kind : { "-expected.png", "-actual.png", "-diff.png" })
+            QFile::remove(output.filePath(stem + QLatin1String(kind)));
         const QImage expected(references.filePath(name));
         QVERIFY2(!expected.isNull(), qPrintable(u"no reference "_s + name));
         const auto [diff, differing] = expected.size() == actual.size()
@@ -127,13 +132,11 @@ private slots:
             : std::pair { QImage(), actual.width() * actual.height() };
         const double share = double(differing) / (actual.width() * actual.height());
         if (share > kPixelShareTolerance) {
-            const QDir output(QStringLiteral(LATIHAN_RENDER_OUTPUT));
-            const QString stem = name.chopped(4);
             expected.save(output.filePath(stem + u"-expected.png"_s));
             actual.save(output.filePath(stem + u"-actual.png"_s));
             if (!diff.isNull())
                 diff.save(output.filePath(stem + u"-diff.png"_s));
-            QFAIL(qPrintable(u"%1: %2 %% of the pixels differ; see %3"_s.arg(name)
+            QFAIL(qPrintable(u"%1: %2 % of the pixels differ; see %3"_s.arg(name)
                                  .arg(share * 100, 0, 'f', 2)
                                  .arg(output.filePath(stem + u"-diff.png"_s))));
         }

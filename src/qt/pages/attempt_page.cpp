@@ -162,8 +162,12 @@ void AttemptPage::arrange()
     const bool beside = m_wideContent && widgets::theme::scaleOf(*this).sideBySide;
     m_frame.setColumnWidth(
         beside ? widgets::CentredColumn::Width::Wide : widgets::CentredColumn::Width::Text);
-    if (m_split)
+    if (m_split) {
         m_split->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        // Side by side the two share the width; one above the other, room left goes below.
+        m_split->setStretch(0, beside ? 3 : 0);
+        m_split->setStretch(1, beside ? 2 : 1);
+    }
     // Beside the options a pane fills the height and is the page's one scroll area; above
     // them it opens out in full and the page scrolls.
     if (m_pane)

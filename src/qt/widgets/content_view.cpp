@@ -44,7 +44,8 @@ namespace {
         auto* layout = new QVBoxLayout(frame);
         layout->setContentsMargins(12, 10, 12, 10);
         layout->setSpacing(4);
-        layout->addWidget(makeTextLabel(heading, "subheading"));
+        if (!heading.isEmpty())
+            layout->addWidget(makeTextLabel(heading, "subheading"));
         if (!text.isEmpty())
             layout->addWidget(makeTextLabel(text));
         return frame;
@@ -117,11 +118,12 @@ QWidget* makeReviewContent(const app::Face& face, model::PackageId package, int 
             if (isChosen)
                 tags << u"jawabanmu"_s;
             const char* role = isKey ? "key" : isChosen ? "chosen-wrong" : "option-line";
-            const QString heading = tags.isEmpty()
+            const QString letter = tags.isEmpty()
                 ? wording::optionLetter(option)
                 : u"%1 · %2"_s.arg(wording::optionLetter(option), tags.join(u", "_s));
-            layout.addWidget(
-                box(role, heading, richText(question.options[model::indexOf(option)])));
+            layout.addWidget(box(role, {},
+                u"<b>%1</b>&nbsp;&nbsp; %2"_s.arg(
+                    letter, richText(question.options[model::indexOf(option)]))));
         }
         if (!chosen) {
             layout.addWidget(box("chosen-none", u"Kamu tidak menjawab soal ini."_s, {}));

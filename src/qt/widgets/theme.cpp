@@ -148,8 +148,6 @@ QPushButton {
 QPushButton QLabel { color: white; }
 QPushButton:pressed { background: @tealDark; }
 QPushButton:disabled { background: @disabled; }
-QPushButton[ended="true"] { background: #eef1f1; border: 2px dashed @line; }
-QPushButton[ended="true"] QLabel { color: @muted; }
 QPushButton[role="accent"] { background: @sand; color: @ink; }
 QPushButton[role="accent"] QLabel { color: @ink; }
 QPushButton[role="accent"]:pressed { background: #d9b464; }
@@ -185,6 +183,8 @@ QLabel[role="cell"][current="true"] { border: 2px solid @teal; }
 QWidget#answerSheet { background: @sheet; border-top: 1px solid @line; }
 QScrollArea[role="pane"] { background: @card; border: 1px solid @line; border-radius: 10px; }
 QWidget#paneContent { background: @card; }
+QPushButton[ended="true"] { background: @unanswered; border: 2px dashed @line; }
+QPushButton[ended="true"] QLabel { color: @muted; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
 QScrollBar::handle:vertical { background: #a9bfbc; border-radius: 3px; min-height: 28px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
