@@ -414,10 +414,6 @@ void Window::resizeEvent(QResizeEvent* event)
 {
     applyScale(widgets::theme::scaleFor(event->size()));
     QWidget::resizeEvent(event);
-    for (auto& [id, entry] : m_entries) {
-        if (entry.widget)
-            entry.view->windowResized(event->size());
-    }
 }
 
 } // namespace qt

@@ -66,6 +66,28 @@ private slots:
         QVERIFY(dialogShown(harness));
     }
 
+    void aClickBesideAStartPanelLeavesItStanding()
+    {
+        const auto& info = package(1);
+        WindowHarness harness({ 1280, 800 });
+        startPackage(harness, info);
+        harness.tap("menu/button");
+        harness.settle();
+        harness.tap("menu/usbn_06");
+        QVERIFY(harness.click("menu/button1")); // "Ya, pindah"
+        QCOMPARE(harness.control("menu")->sequence()->position(), 108);
+        harness.now += std::chrono::seconds(1);
+        // Whatever lies beside the panel takes the click, as a student's would land.
+        const QPoint beside(1200, 700);
+        QWidget* target = harness.window.childAt(beside);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&harness.window, beside));
+        harness.settle();
+        QCOMPARE(harness.control("menu")->sequence()->position(), 108);
+        QVERIFY(harness.button("menu/mulaigeo06/mulai"));
+        QCOMPARE(harness.screen(), info.firstQuestionScreen());
+    }
+
     void aCloseRequestOpensTheDialogAndTheAttemptRunsOn()
     {
         const auto& info = package(3);
