@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps configure bench format
+.PHONY: run test build deps configure bench format deb
 
 deps:
 	@scripts/install-deps
@@ -18,6 +18,10 @@ test: build
 	@test -f build-asan/build.ninja || cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The Debian package, in build/: install it with `apt install ./build/latihan-geografi_*.deb`.
+deb: build
+	cd build && cpack --config CPackConfig.cmake
 
 bench: build
 	build/bin/latihan-geografi-bench

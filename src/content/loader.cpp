@@ -220,6 +220,17 @@ namespace {
             }
         }
 
+        Topic topic(const json& entry, const std::string& item) const
+        {
+            if (!entry.contains("topic") || !entry["topic"].is_string())
+                fail(item + ": \"topic\" is missing or not a text");
+            const std::string id = entry["topic"].get<std::string>();
+            const auto found = topicById(id);
+            if (!found)
+                fail(item + ": unknown topic \"" + id + "\"");
+            return *found;
+        }
+
         std::optional<PaneLayout> pane(const json& entry, const char* field,
             const std::string& item, const std::vector<int>& allowed, int itemNumber) const
         {
@@ -263,8 +274,8 @@ namespace {
                 question.number = number(entry, "question", index, 1, m_rules.questionCount, seen);
                 const std::string item = "question " + std::to_string(question.number);
                 checkFields(entry, item,
-                    { "number", "text", "picture", "options", "key", "solution", "questionPane",
-                        "reviewPane" });
+                    { "number", "text", "picture", "options", "key", "solution", "topic",
+                        "questionPane", "reviewPane" });
                 question.text = text(entry, "text", item);
                 if (entry.contains("picture")) {
                     if (!entry["picture"].is_string())
@@ -292,6 +303,7 @@ namespace {
                     fail(item + ": the key must be one of a, b, c, d, e");
                 question.key = key[0] - 'a';
                 question.solution = text(entry, "solution", item);
+                question.topic = topic(entry, item);
                 question.questionPane
                     = pane(entry, "questionPane", item, m_rules.questionPanes, question.number);
                 question.reviewPane
@@ -314,8 +326,8 @@ namespace {
                 Essay essay;
                 essay.number = number(entry, "essay", index, first, last, seen);
                 const std::string item = "essay " + std::to_string(essay.number);
-                checkFields(
-                    entry, item, { "number", "question", "answer", "points", "reviewPane" });
+                checkFields(entry, item,
+                    { "number", "question", "answer", "points", "topic", "reviewPane" });
                 essay.question = text(entry, "question", item);
                 essay.answer = text(entry, "answer", item);
                 if (!entry.contains("points") || !entry["points"].is_array()
@@ -327,6 +339,7 @@ namespace {
                     essay.points.push_back(point.get<std::string>());
                     checkRichText(essay.points.back(), item + ": a point");
                 }
+                essay.topic = topic(entry, item);
                 essay.reviewPane
                     = pane(entry, "reviewPane", item, m_rules.reviewPanes, essay.number);
                 essays[static_cast<std::size_t>(essay.number - first)] = std::move(essay);

@@ -1,5 +1,7 @@
 #include "app/app.h"
+#include "qt/platform/app_identity.h"
 #include "qt/platform/qt_platform.h"
+#include "qt/platform/startup_error.h"
 #include "qt/widgets/theme.h"
 #include "qt/window.h"
 
@@ -10,22 +12,20 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Latihan Geografi"));
+    qt::platform::applyAppIdentity();
 
     // Without a font for these letters every screen would be empty boxes; say so instead.
-    if (!qt::widgets::theme::fontShowsText(
-            qt::widgets::theme::baseFont(), qt::widgets::theme::fontSample())) {
-        std::cerr << "latihan-geografi: no installed font can show the app's texts; install "
-                     "a font such as fonts-dejavu-core or fonts-noto-core\n";
-        return 1;
-    }
+    const QFont font = qt::widgets::theme::baseFont();
+    if (!qt::widgets::theme::fontShowsText(font, qt::widgets::theme::fontSample()))
+        return qt::platform::reportStartupError(
+            qt::platform::fontErrorText(font.families()), std::cerr);
 
     content::Bank bank;
     try {
         bank = app::loadEmbeddedBank();
     } catch (const content::BankError& error) {
-        std::cerr << "latihan-geografi: the question bank is broken: " << error.what() << '\n';
-        return 1;
+        return qt::platform::reportStartupError(
+            qt::platform::bankErrorText(error.what()), std::cerr);
     }
 
     qt::platform::QtPlatform platform;

@@ -230,13 +230,12 @@ ControlView* Window::viewFor(
         entry.widget->setObjectName(QString::fromStdString(path));
     } else {
         entry.view = nullptr;
-#ifndef NDEBUG
         // A control the logic shows but no view draws: a student could never see or tap it.
         if (control.isVisible() && !entry.reported) {
             entry.reported = true;
+            m_unshown.push_back(path);
             qWarning("latihan-geografi: no view shows the control %s", path.c_str());
         }
-#endif
     }
     return entry.view;
 }

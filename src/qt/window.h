@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QGridLayout;
 class QVBoxLayout;
@@ -64,6 +65,8 @@ public:
 
     // The widget that shows `control`, or null when it has none.
     QWidget* widgetFor(const stage::Control& control) const;
+    // The paths of controls the logic has shown that no view could draw, in the order met.
+    const std::vector<std::string>& unshownControls() const { return m_unshown; }
 
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
 
@@ -78,7 +81,7 @@ private:
         QPointer<QWidget> widget;
         ControlView* view = nullptr;
         std::uint64_t seen = 0;
-        bool reported = false; // a visible control without a view, said once
+        bool reported = false; // a visible control without a view, recorded once
     };
 
     // What the student looks at; a change of it starts the tap guard.
@@ -135,6 +138,7 @@ private:
     bool m_exitPanelPending = false;
     bool m_sessionEnding = false;
     int m_bodyPx = 0;
+    std::vector<std::string> m_unshown;
 };
 
 } // namespace qt

@@ -3,13 +3,11 @@
 
 #include <QScrollArea>
 
-
 using namespace Qt::StringLiterals;
 using testing_support::scenes;
 using testing_support::WindowHarness;
 
 namespace {
-
 
 // The outermost scroll area that `widget` lies in, or null.
 const QScrollArea* outerScrollArea(const QWidget& widget)

@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "scenes.h"
 
 #include "qt/pages/attempt_page.h"
 #include "qt/widgets/picture_view.h"
@@ -167,7 +168,8 @@ private slots:
     {
         WindowHarness harness({ 360, 640 });
         startPackage(harness, kCatalogue[0]);
-        harness.answer(4, 'a');
+        testing_support::scene_steps::answerToFirstPicture(harness, kCatalogue[0]);
+        const int screen = harness.screen();
         auto* picture = harness.window.findChild<qt::widgets::PictureView*>();
         QVERIFY(picture);
         QTest::mouseClick(picture, Qt::LeftButton);
@@ -177,7 +179,7 @@ private slots:
         QTest::mouseClick(full, Qt::LeftButton);
         harness.flush();
         QVERIFY(!harness.window.findChild<qt::widgets::FullPicture*>());
-        QCOMPARE(harness.screen(), kCatalogue[0].firstQuestionScreen() + 4);
+        QCOMPARE(harness.screen(), screen);
     }
 
     void everyTextMeetsItsContrast()

@@ -24,6 +24,16 @@ namespace scene_steps {
             harness.tap("tombollanjut");
     }
 
+    // Answers up to the first question of `info` that has a picture.
+    inline void answerToFirstPicture(WindowHarness& harness, const packages::PackageInfo& info)
+    {
+        const auto& questions = harness.app.packages().items(info.id).questions;
+        int number = 1;
+        while (!app::Face::picture(questions[std::size_t(number - 1)]))
+            ++number;
+        harness.answer(number - 1, 'a');
+    }
+
     inline void openMenu(WindowHarness& harness)
     {
         harness.tap("menu/button");
@@ -66,7 +76,7 @@ namespace scene_steps {
             { u"question with a picture"_s,
                 [](WindowHarness& h) {
                     startPackage(h, kCatalogue[0]);
-                    h.answer(4, 'a');
+                    answerToFirstPicture(h, kCatalogue[0]);
                 } },
             { u"question with a pane"_s,
                 [](WindowHarness& h) {

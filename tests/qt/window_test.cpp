@@ -247,6 +247,34 @@ private slots:
         QVERIFY(harness.widget("timer_txt")->isVisible());
     }
 
+    void scoreScreenNamesTheTopicThatLostTheMost()
+    {
+        const auto& info = package(1);
+        WindowHarness harness;
+        startPackage(harness, info);
+        // Every key but those of the Hidrosfer questions.
+        const auto& questions = harness.app.packages().items(model::PackageId::Geo2).questions;
+        int hidrosfer = 0;
+        for (int number = 1; number <= info.questionCount; ++number) {
+            const auto& question = questions[std::size_t(number - 1)];
+            const bool wrong = question.topic == content::Topic::Hidrosfer;
+            hidrosfer += wrong;
+            harness.tap("tombol" + std::to_string(number)
+                + char('a' + (wrong ? (question.key + 1) % 5 : question.key)));
+        }
+        QVERIFY(harness.click("lihatskorebutton"));
+        QVERIFY(hidrosfer > 0);
+        QVERIFY(showsText(harness.window,
+            u"Perlu dipelajari lagi: Hidrosfer (0 dari %1 benar)"_s.arg(hidrosfer)));
+
+        WindowHarness allRight;
+        startPackage(allRight, info);
+        answerAgainstKeys(allRight, 1, info.questionCount, info.questionCount);
+        QVERIFY(allRight.click("lihatskorebutton"));
+        QVERIFY(showsText(allRight.window, u"Benar 50 dari 50"_s));
+        QVERIFY(!showsText(allRight.window, u"Perlu dipelajari lagi"_s));
+    }
+
     void retryPromptStartsAgainWithABlankSheet()
     {
         const auto& info = package(0);
@@ -353,6 +381,49 @@ private slots:
         QCOMPARE(review.widget(pager + "/pane"), essayPane);
         QCOMPARE(scroll.value(), 0);
         QVERIFY(showsText(*essayPane, u"Soal uraian 42"_s));
+    }
+
+    // Every control the logic shows on a tour of a package, its dialogs, its answer key and
+    // the corner menu's panels, has a view drawing it.
+    void everyShownControlHasAView_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < 4; ++index)
+            QTest::newRow(kCatalogue[std::size_t(index)].choiceButton.data()) << index;
+    }
+    void everyShownControlHasAView()
+    {
+        QFETCH(int, index);
+        const auto& info = package(index);
+        WindowHarness harness;
+        const auto step = [&harness](std::string_view path) {
+            harness.tap(path);
+            harness.settle();
+        };
+        harness.settle();
+        step("menu/button");
+        step("menu/exit");
+        step("menu/exitt");
+        startPackage(harness, info);
+        step("stopdulu");
+        step("button1");
+        harness.answer(info.questionCount, 'a');
+        for (int essay = 0; essay < info.essayCount; ++essay)
+            step("tombollanjut");
+        QCOMPARE(harness.screen(), info.finishScreen());
+        step("lihatskorebutton");
+        step("kunci");
+        const std::string pager(info.pager);
+        for (int page = 1; page < info.questionCount + info.essayCount; ++page)
+            step(pager + "/selanjutnya");
+        QCOMPARE(harness.screen(), info.answerKeyScreen());
+        step("menu/button");
+        step(index == 0 ? "menu/un2" : "menu/un1");
+        step("menu/button1");
+        std::string unshown;
+        for (const std::string& path : harness.window.unshownControls())
+            unshown += path + ' ';
+        QVERIFY2(unshown.empty(), unshown.c_str());
     }
 
     void timeUpShowsTheNoticeWhoseButtonLeadsToTheScore()

@@ -20,14 +20,15 @@ std::string validBank()
     return R"({
   "questions": [
     {"number": 1, "text": "<p>Soal <b>satu</b> …</p>", "picture": "pictures/t-01.svg",
-     "options": ["a", "b", "c", "d", "e"], "key": "c", "solution": "Karena c."},
+     "options": ["a", "b", "c", "d", "e"], "key": "c", "solution": "Karena c.", "topic": "peta"},
     {"number": 2, "text": "Soal dua H<sub>2</sub>O &amp; CO<sub>2</sub>",
      "options": ["a", "b", "c", "d", "e"], "key": "e", "solution": "Karena e.",
+     "topic": "desa-kota",
      "questionPane": {"heightPercent": 60, "scrollbar": "always"}}
   ],
   "essays": [
     {"number": 3, "question": "Jelaskan!", "answer": "Begini.", "points": ["satu"],
-     "reviewPane": {"heightPercent": 70}}
+     "topic": "negara", "reviewPane": {"heightPercent": 70}}
   ]
 })";
 }
@@ -61,9 +62,12 @@ TEST(LoaderTest, aValidFileLoadsEveryField)
     EXPECT_EQ(items->questions[0].key, 2);
     EXPECT_EQ(items->questions[0].picture, "pictures/t-01.svg");
     EXPECT_EQ(items->questions[1].options[4], "e");
+    EXPECT_EQ(items->questions[0].topic, content::Topic::Peta);
+    EXPECT_EQ(items->questions[1].topic, content::Topic::DesaKota);
     ASSERT_TRUE(items->questions[1].questionPane);
     EXPECT_TRUE(items->questions[1].questionPane->scrollbarAlwaysOn);
     ASSERT_EQ(items->essays.size(), 1u);
+    EXPECT_EQ(items->essays[0].topic, content::Topic::Negara);
     EXPECT_EQ(items->essays[0].reviewPane->heightPercent, 70);
     EXPECT_FALSE(items->essays[0].reviewPane->scrollbarAlwaysOn);
 }
@@ -115,9 +119,28 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
             "t.json: essay 3: \"points\" must list at least one point" },
         { replaced(valid, R"("answer": "Begini.")", R"("answr": "Begini.")"),
             "t.json: essay 3: unknown field \"answr\"" },
+        { replaced(valid, R"("topic": "desa-kota")", R"("topic": "Desa dan Kota")"),
+            "t.json: question 2: unknown topic \"Desa dan Kota\"" },
+        { replaced(valid, R"("topic": "peta")", R"("topic": "")"),
+            "t.json: question 1: unknown topic \"\"" },
+        { replaced(valid, R"(, "topic": "peta")", ""),
+            "t.json: question 1: \"topic\" is missing or not a text" },
+        { replaced(valid, R"("topic": "negara", )", ""),
+            "t.json: essay 3: \"topic\" is missing or not a text" },
+        { replaced(valid, R"("topic": "negara")", R"("topic": 14)"),
+            "t.json: essay 3: \"topic\" is missing or not a text" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadError(c.json), c.message);
+}
+
+TEST(LoaderTest, everyTopicIsFoundByItsIdAndNoIdIsUsedTwice)
+{
+    for (const content::TopicInfo& info : content::topics()) {
+        EXPECT_EQ(content::topicById(info.id), info.topic) << info.id;
+        EXPECT_EQ(content::topicInfo(info.topic).id, info.id);
+        EXPECT_FALSE(info.displayName.empty()) << info.id;
+    }
 }
 
 TEST(LoaderTest, wrongCountsAndAMissingFileAreNamed)

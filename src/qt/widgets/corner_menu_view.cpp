@@ -1,5 +1,6 @@
 #include "qt/widgets/corner_menu_view.h"
 
+#include "app/version.h"
 #include "qt/widgets/buttons.h"
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/prompt_view.h"
@@ -40,6 +41,9 @@ CornerMenuView::CornerMenuView(
     , m_items(new QVBoxLayout)
     , m_inner(new QVBoxLayout)
     , m_actions(new QHBoxLayout)
+    , m_version(makeTextLabel(u"Versi %1"_s.arg(QString::fromUtf8(
+                                  app::kVersion.data(), qsizetype(app::kVersion.size()))),
+          "muted"))
 {
     setAccessibleName(u"Menu"_s);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +63,11 @@ CornerMenuView::CornerMenuView(
     panelLayout->addLayout(m_inner);
     m_actions->setSpacing(8);
     panelLayout->addLayout(m_actions);
+    QFont small = m_version->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    m_version->setFont(small);
+    m_version->setAccessibleName(m_version->text());
+    panelLayout->addWidget(m_version, 0, Qt::AlignRight);
     m_panel->hide();
     m_frontLayout->addWidget(m_panel);
 }
@@ -94,6 +103,7 @@ void CornerMenuView::showScene(const model::MenuScene& scene)
         setTextIfChanged(*m_message, message);
         setShownIfChanged(*m_title, !title.isEmpty());
         setShownIfChanged(*m_message, !message.isEmpty());
+        setShownIfChanged(*m_version, scene.panel == MenuPanel::Items);
     }
     if ((firstTime || wasExpanded != isExpanded()) && onExpandedChanged)
         onExpandedChanged(isExpanded());
@@ -116,23 +126,23 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
         return backdrop;
     }
     case RoleKind::MenuExit:
-    case RoleKind::MenuClose: {
-        const bool leave = role.kind == RoleKind::MenuExit;
-        const QString text = leave ? u"Keluar"_s : u"Tutup"_s;
-        auto* button
-            = makeButton<WrappingButton>(m_context, path, text, text, leave ? "quiet" : "");
-        insertRanked(*m_actions, button, leave ? 0 : 1, 1);
-        return button;
-    }
+    case RoleKind::MenuClose:
     case RoleKind::MenuConfirmYes:
     case RoleKind::MenuConfirmNo: {
-        // Laid out as every confirmation is: the safe choice first.
-        const auto faces = safeThenDestructive(RoleKind::MenuConfirmNo, u"Tidak, lanjutkan"_s,
-            RoleKind::MenuConfirmYes, u"Ya, pindah"_s);
-        const int rank = role.kind == RoleKind::MenuConfirmNo ? 0 : 1;
-        const PromptButton& face = faces[std::size_t(rank)];
-        auto* button = makeButton<WrappingButton>(m_context, path, face.text, face.text, face.look);
-        insertRanked(*m_actions, button, rank, 1);
+        // Leave and close side by side; a confirmation as every confirmation is, the safe
+        // choice first.
+        struct Action {
+            QString text;
+            const char* style;
+            int rank;
+        };
+        const Action action = role.kind == RoleKind::MenuExit ? Action { u"Keluar"_s, "quiet", 0 }
+            : role.kind == RoleKind::MenuClose                ? Action { u"Tutup"_s, "", 1 }
+            : role.kind == RoleKind::MenuConfirmNo ? Action { u"Tidak, lanjutkan"_s, "", 0 }
+                                                   : Action { u"Ya, pindah"_s, "quiet", 1 };
+        auto* button
+            = makeButton<WrappingButton>(m_context, path, action.text, action.text, action.style);
+        insertRanked(*m_actions, button, action.rank, 1);
         return button;
     }
     case RoleKind::MenuExitPanel: {
