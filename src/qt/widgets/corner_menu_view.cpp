@@ -63,9 +63,7 @@ CornerMenuView::CornerMenuView(
     panelLayout->addLayout(m_inner);
     m_actions->setSpacing(8);
     panelLayout->addLayout(m_actions);
-    QFont small = m_version->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    m_version->setFont(small);
+    m_version->setProperty("role", u"small"_s);
     m_version->setAccessibleName(m_version->text());
     panelLayout->addWidget(m_version, 0, Qt::AlignRight);
     m_panel->hide();

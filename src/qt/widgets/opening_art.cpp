@@ -3,6 +3,7 @@
 #include "content/bank.h"
 #include "qt/widgets/theme.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -132,7 +133,7 @@ void TransitionArt::paintEvent(QPaintEvent*)
     }
 
     QFont heading = font();
-    heading.setPointSizeF(heading.pointSizeF() * 2);
+    heading.setPixelSize(QFontInfo(font()).pixelSize() * 2);
     heading.setBold(true);
     painter.setFont(heading);
     const QRectF line(0, height() * 0.4, width(), height() * 0.2);
