@@ -117,7 +117,13 @@ void AnswerSheet::place(AnswerCell* cell)
 
 int AnswerSheet::columnsFor(int width) const
 {
-    return width >= 1100 ? 25 : 10;
+    // A cell holds "50 E" in the sheet's smaller type, with its border and padding.
+    const int cell = fontMetrics().horizontalAdvance(u"50 E"_s) * 85 / 100 + 12;
+    for (const int columns : { 25, 17 }) {
+        if (columns * cell <= width - 24)
+            return columns;
+    }
+    return 10;
 }
 
 void AnswerSheet::resizeEvent(QResizeEvent* event)

@@ -53,7 +53,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Rows of ten on a narrow window, two or three long rows on a wide one.
+    // Rows of ten on a narrow window, as few and as long rows as fit on a wider one.
     int columnsFor(int width) const;
     void place(AnswerCell* cell);
 
