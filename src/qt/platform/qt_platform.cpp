@@ -109,6 +109,7 @@ void QtPlatform::setDisplayTickActive(bool active)
 
 void QtPlatform::leave()
 {
+    m_leaving = true;
     // Quitting is queued so the tap that asked for it finishes first.
     QMetaObject::invokeMethod(
         this, [quit = m_quit] { quit(); }, Qt::QueuedConnection);

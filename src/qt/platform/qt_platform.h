@@ -63,6 +63,8 @@ public:
         std::chrono::milliseconds interval, int repeatCount) override;
     void setDisplayTickActive(bool active) override;
     void leave() override;
+    // Whether the app has asked to leave; the window then lets itself be closed.
+    bool isLeaving() const { return m_leaving; }
     void writeDebugLine(std::string_view line) override;
 
     // Called on each display tick; the window points it at the stage.
@@ -80,6 +82,7 @@ private:
 
     QTimer m_displayTick;
     std::function<void()> m_quit;
+    bool m_leaving = false;
 };
 
 } // namespace qt::platform
