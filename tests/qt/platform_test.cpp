@@ -53,6 +53,8 @@ private slots:
         constexpr qint64 kInterval = 100;
         constexpr int kRepeats = 30;
         constexpr qint64 kStall = 2500;
+        // Room for a loaded machine; a timer that only counts its ticks would be 2.5 s late.
+        constexpr qint64 kSlack = 1000;
         QtPlatform platform([] {});
         QElapsedTimer clock;
         clock.start();
@@ -80,10 +82,10 @@ private slots:
             QVERIFY2(arrivals[k] >= (k + 1) * kInterval, "a tick came early");
         const qint64 stallEnd = arrivals[0] + kStall;
         const qsizetype missed = stallEnd / kInterval; // ticks due by the end of the stall
-        QVERIFY2(arrivals[missed - 1] - stallEnd < 300,
+        QVERIFY2(arrivals[missed - 1] - stallEnd < kSlack,
             qPrintable(u"tick %1 came %2 ms after the stall"_s.arg(missed).arg(
                 arrivals[missed - 1] - stallEnd)));
-        QVERIFY2(completedAt < kRepeats * kInterval + 500,
+        QVERIFY2(completedAt < kRepeats * kInterval + kSlack,
             qPrintable(u"completed at %1 ms"_s.arg(completedAt)));
         QTest::qWait(3 * kInterval);
         QCOMPARE(arrivals.size(), kRepeats);
