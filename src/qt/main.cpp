@@ -9,9 +9,12 @@
 
 #include <iostream>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    QApplication application(argc, argv);
+    // The app takes no command line: Qt gets the program name alone, so no option can make
+    // it read a style sheet or look for plugins elsewhere.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     qt::platform::applyAppIdentity();
 
     // Without a font for these letters every screen would be empty boxes; say so instead.

@@ -65,9 +65,13 @@ ScorePage::ScorePage(const ViewContext& context, model::PackageId package)
 
 void ScorePage::syncPage()
 {
+    const model::SheetCounts sheet = m_context.face.sheet(m_package);
     widgets::setTextIfChanged(*m_correct,
-        u"Benar %1 dari %2 soal pilihan ganda"_s.arg(m_context.face.sheet(m_package).correct)
-            .arg(m_facts.questionCount));
+        u"Benar %1 dari %2 soal pilihan ganda<br><b>%1</b> benar · <b>%3</b> salah · "
+        "<b>%4</b> tidak dijawab"_s.arg(sheet.correct)
+            .arg(m_facts.questionCount)
+            .arg(sheet.answered - sheet.correct)
+            .arg(sheet.unanswered));
     QStringList weakest;
     for (const app::TopicTally& tally : m_context.face.weakestTopics(m_package)) {
         weakest << u"%1 (%2 dari %3 benar)"_s

@@ -63,9 +63,7 @@ CornerMenuView::CornerMenuView(
     panelLayout->addLayout(m_inner);
     m_actions->setSpacing(8);
     panelLayout->addLayout(m_actions);
-    QFont small = m_version->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    m_version->setFont(small);
+    m_version->setProperty("role", u"small"_s);
     m_version->setAccessibleName(m_version->text());
     panelLayout->addWidget(m_version, 0, Qt::AlignRight);
     m_panel->hide();
@@ -96,7 +94,8 @@ void CornerMenuView::showScene(const model::MenuScene& scene)
                                        : u"Pilih paket untuk langsung mulai dari soal pertama."_s;
         } else if (scene.panel == MenuPanel::Confirm && scene.target) {
             title = u"Pindah ke %1?"_s.arg(wording::packageName(app::Face::facts(*scene.target)));
-            message = u"Waktu dan jawaban paket ini akan dihentikan."_s;
+            message = u"Jawaban paket yang sedang kamu kerjakan akan dibuang dan waktunya "
+                      "dihentikan."_s;
         }
         setTextIfChanged(*m_title, title);
         setTextIfChanged(*m_message, message);
@@ -128,7 +127,8 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
     case RoleKind::MenuClose:
     case RoleKind::MenuConfirmYes:
     case RoleKind::MenuConfirmNo: {
-        // The leading action (leave, switch) stands first in the row, its alternative second.
+        // Leave and close side by side; a confirmation as every confirmation is, the safe
+        // choice first.
         struct Action {
             QString text;
             const char* style;
@@ -136,18 +136,21 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
         };
         const Action action = role.kind == RoleKind::MenuExit ? Action { u"Keluar"_s, "quiet", 0 }
             : role.kind == RoleKind::MenuClose                ? Action { u"Tutup"_s, "", 1 }
-            : role.kind == RoleKind::MenuConfirmYes ? Action { u"Ya, pindah"_s, "accent", 0 }
-                                                    : Action { u"Tidak"_s, "quiet", 1 };
+            : role.kind == RoleKind::MenuConfirmNo ? Action { u"Tidak, lanjutkan"_s, "", 0 }
+                                                   : Action { u"Ya, pindah"_s, "quiet", 1 };
         auto* button
             = makeButton<WrappingButton>(m_context, path, action.text, action.text, action.style);
         insertRanked(*m_actions, button, action.rank, 1);
         return button;
     }
     case RoleKind::MenuExitPanel: {
+        const QString message = m_context.face.screen().package
+            ? u"Jawaban dan skor paket ini tidak disimpan."_s
+            : u"Sampai jumpa di latihan berikutnya."_s;
         auto* prompt = new PromptView(m_context, PromptView::Look::Plain,
-            u"Keluar dari aplikasi?"_s, u"Jawaban dan skor tidak disimpan."_s,
-            { { RoleKind::ExitLeave, u"Ya, keluar"_s, "accent" },
-                { RoleKind::ExitStay, u"Tidak"_s, "quiet" } });
+            u"Keluar dari aplikasi?"_s, message,
+            safeThenDestructive(
+                RoleKind::ExitStay, u"Tidak"_s, RoleKind::ExitLeave, u"Ya, keluar"_s));
         m_inner->addWidget(prompt);
         return prompt;
     }
@@ -155,7 +158,9 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
         if (!role.package)
             return nullptr;
         const QString packageName = wording::packageName(app::Face::facts(*role.package));
-        const bool current = role.package == m_packageContext;
+        const model::ScreenKind screen = m_context.face.screen().kind;
+        const bool current = role.package == m_packageContext
+            && (screen == model::ScreenKind::Question || screen == model::ScreenKind::Essay);
         const QString face = current
             ? u"%1<br><span style=\"font-weight:400\">sedang dikerjakan</span>"_s.arg(packageName)
             : packageName;

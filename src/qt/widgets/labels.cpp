@@ -17,10 +17,7 @@ ClockLabel::ClockLabel(
     , m_package(package)
     , m_background(background)
 {
-    QFont clockFont = font();
-    clockFont.setBold(true);
-    clockFont.setPointSizeF(clockFont.pointSizeF() * 1.1);
-    setFont(clockFont);
+    // Its size and weight come from the style sheet, which follows the window's scale.
     setAlignment(Qt::AlignCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

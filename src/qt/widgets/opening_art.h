@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QSvgRenderer>
 #include <QWidget>
 
 namespace qt::widgets {
 
-// The opening's drawing: a globe whose outline, lines of latitude and longitude and islands
-// appear as the opening runs. It shows a progress from 0 to 1; it does not animate by itself.
+// The opening's drawing: a globe whose outline, lines of latitude and longitude and land,
+// Indonesia at its heart, appear as the opening runs. It shows a progress from 0 to 1; it does not
+// animate by itself.
 class GlobeArt final : public QWidget {
 public:
     explicit GlobeArt(QWidget* parent = nullptr);
@@ -20,6 +22,7 @@ protected:
 
 private:
     double m_progress = 0;
+    QSvgRenderer m_land;
 };
 
 // The drawing of a run between two screens: the heading of the screen left behind slides out
