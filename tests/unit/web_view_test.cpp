@@ -148,7 +148,7 @@ TEST_F(WebViewTest, anAttemptIsPlayedByNameAndEveryTappableControlIsDrawn)
     EXPECT_EQ(scene().named("timer"), "Sisa waktu 2 jam");
 
     tap("Berhenti");
-    EXPECT_TRUE(scene().shows("Masih ada 39 soal yang belum dijawab."));
+    EXPECT_TRUE(scene().shows("Masih ada 39 soal pilihan ganda yang belum dikerjakan."));
     EXPECT_EQ(scene().named("alertdialog"), "Akhiri tes?");
     tap("Kembali ke soal");
     EXPECT_EQ(scene().named("alertdialog"), "");

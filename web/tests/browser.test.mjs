@@ -76,7 +76,7 @@ test('an attempt from the title to the score, the answer key and a retry', async
 
   // The stop button asks first; going back keeps the attempt.
   await tap(page, 'Berhenti');
-  await shows(page, 'Masih ada 46 soal yang belum dijawab.');
+  await shows(page, 'Masih ada 46 soal pilihan ganda yang belum dikerjakan.');
   await tap(page, 'Kembali ke soal');
   await gone(page, 'Akhiri tes');
   await shows(page, 'Soal 5 dari 50');
@@ -184,7 +184,7 @@ test('leaving closes the app view and says so; nothing is stored but the cache',
   await page.keyboard.press('Shift'); // a lone modifier is not a key the app takes
   assert.equal(await page.$('::-p-aria([name="Ya, keluar"])'), null);
   await page.keyboard.press('a');
-  await tap(page, 'Tidak');
+  await tap(page, 'Tidak, tetap di sini');
   await gone(page, 'Ya, keluar');
   await page.keyboard.press('Escape');
   await tap(page, 'Ya, keluar');

@@ -25,6 +25,7 @@ namespace {
             : m_controls(context.controls)
             , m_menu(menu)
             , m_context(menu.role.package)
+            , m_screenPackage(context.screen.package)
             , m_scene(app::Face::menuScene(*menu.control))
         {
         }
@@ -76,26 +77,27 @@ namespace {
                 appendIf(actions, button(inMenu(RoleKind::MenuExit), "Keluar", "quiet"));
                 appendIf(actions, button(inMenu(RoleKind::MenuClose), "Tutup", ""));
                 break;
-            case MenuPanel::ExitPanel: {
+            case MenuPanel::ExitPanel:
                 title = "Keluar dari aplikasi?";
-                message = "Jawaban dan skor tidak disimpan.";
+                message = m_screenPackage ? "Jawaban dan skor paket ini tidak disimpan."
+                                          : "Sampai jumpa di latihan berikutnya.";
                 if (const LiveControl* exitPanel = inMenu(RoleKind::MenuExitPanel)) {
                     appendIf(actions,
-                        button(m_controls.findIn(*exitPanel, RoleKind::ExitLeave), "Ya, keluar",
-                            "accent"));
-                    appendIf(actions,
-                        button(m_controls.findIn(*exitPanel, RoleKind::ExitStay), "Tidak", "quiet",
+                        button(m_controls.findIn(*exitPanel, RoleKind::ExitStay), "Tidak", "",
                             Focus::Take));
+                    appendIf(actions,
+                        button(m_controls.findIn(*exitPanel, RoleKind::ExitLeave), "Ya, keluar",
+                            "quiet"));
                 }
                 break;
-            }
             case MenuPanel::Confirm:
                 if (m_scene.target)
                     title = "Pindah ke " + nameOf(*m_scene.target) + "?";
-                message = "Waktu dan jawaban paket ini akan dihentikan.";
-                appendIf(actions, button(inMenu(RoleKind::MenuConfirmYes), "Ya, pindah", "accent"));
+                message = "Jawaban paket yang sedang kamu kerjakan akan dibuang dan waktunya "
+                          "dihentikan.";
                 appendIf(actions,
-                    button(inMenu(RoleKind::MenuConfirmNo), "Tidak", "quiet", Focus::Take));
+                    button(inMenu(RoleKind::MenuConfirmNo), "Tidak, lanjutkan", "", Focus::Take));
+                appendIf(actions, button(inMenu(RoleKind::MenuConfirmYes), "Ya, pindah", "quiet"));
                 break;
             case MenuPanel::StartPanel:
                 if (m_scene.target) {
@@ -146,6 +148,7 @@ namespace {
         const LiveControls& m_controls;
         const LiveControl& m_menu;
         std::optional<model::PackageId> m_context; // the package of the menu's variant
+        std::optional<model::PackageId> m_screenPackage;
         model::MenuScene m_scene;
     };
 

@@ -18,11 +18,25 @@ namespace {
         return made;
     }
 
+    // "Masih ada 3 soal pilihan ganda dan 5 soal uraian yang belum dikerjakan."
+    std::string workLeft(int questions, int essays)
+    {
+        std::string parts;
+        if (questions > 0)
+            parts = std::to_string(questions) + " soal pilihan ganda";
+        if (essays > 0)
+            parts += (parts.empty() ? "" : " dan ") + std::to_string(essays) + " soal uraian";
+        return parts.empty() ? "Semua soal sudah dikerjakan."
+                             : "Masih ada " + parts + " yang belum dikerjakan.";
+    }
+
     std::string stopMessage(const ViewContext& context, model::PackageId package)
     {
-        const int left = context.face.sheet(package).unanswered;
-        return (left > 0 ? "Masih ada " + std::to_string(left) + " soal yang belum dijawab."
-                         : std::string("Semua soal pilihan ganda sudah dijawab."))
+        const model::PackageFacts facts = app::Face::facts(package);
+        const int essaysLeft = context.screen.kind == model::ScreenKind::Essay
+            ? facts.itemCount() - context.screen.item + 1
+            : facts.essayCount;
+        return workLeft(context.face.sheet(package).unanswered, essaysLeft)
             + " Waktu terus berjalan selama pesan ini terbuka.";
     }
 
@@ -60,9 +74,16 @@ Json exitOrStopDialog(const ViewContext& context)
     const LiveControl* exit = controls.findOnMain(RoleKind::ExitDialog);
     if (!exit || !exit->shown)
         return nullptr;
+    // Outside an attempt nothing is lost by leaving; after one, its score is.
+    const model::ScreenKind kind = context.screen.kind;
+    const std::string message
+        = kind == model::ScreenKind::Finish || kind == model::ScreenKind::Score
+        ? "Skor paket ini tidak disimpan."
+        : "Sampai jumpa di latihan berikutnya.";
+    appendIf(actions,
+        button(controls.findOnMain(RoleKind::ExitStay), "Tidak, tetap di sini", "", Focus::Take));
     appendIf(actions, button(controls.findOnMain(RoleKind::ExitLeave), "Ya, keluar", "quiet"));
-    appendIf(actions, button(controls.findOnMain(RoleKind::ExitStay), "Tidak", "", Focus::Take));
-    return overlay("Keluar dari aplikasi?", "Jawaban dan skor tidak disimpan.", std::move(actions));
+    return overlay("Keluar dari aplikasi?", message, std::move(actions));
 }
 
 Json timeUpNotice(const ViewContext& context)
