@@ -73,6 +73,9 @@ View::Structure View::structure() const
 {
     Structure made;
     addStructure(m_face.stage().main(), made.numbers, made.texts);
+    // A time warning appears on the page, not only in the clock.
+    if (const auto package = m_face.screen().package)
+        made.numbers.push_back(static_cast<std::int64_t>(m_face.clockWarning(*package)));
     return made;
 }
 

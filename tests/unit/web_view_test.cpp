@@ -235,4 +235,20 @@ TEST_F(WebViewTest, aClockTickAtRestSendsTheClockAloneAsTheWholeSceneWouldDrawIt
     EXPECT_EQ(view.update()->kind, web::View::Kind::Scene);
 }
 
+TEST_F(WebViewTest, theTimeWarningComesWithTheWholeSceneWhenTenMinutesAreLeft)
+{
+    toFirstQuestion("UN, Ujian Nasional", "UN Paket 01");
+    tap("Soal 1, jawaban D");
+    EXPECT_TRUE(scene().shows("Soal 1: D tercatat"));
+    web::View view(harness.app.face());
+    view.update();
+    harness.wait((7200 - 601) * 1000);
+    EXPECT_EQ(view.update()->kind, web::View::Kind::Clock);
+    EXPECT_FALSE(scene().shows("Waktu tinggal"));
+    harness.wait(1000);
+    EXPECT_EQ(view.update()->kind, web::View::Kind::Scene);
+    EXPECT_EQ(scene().named("alert"), "Peringatan waktu");
+    EXPECT_TRUE(scene().shows("Waktu tinggal 10 menit lagi."));
+}
+
 } // namespace

@@ -133,7 +133,7 @@ test('each of the four packages plays to the end on a phone, scored from the ban
     for (const [index, option] of chosen.entries())
       await tap(page, `Soal ${index + 1}, jawaban ${'ABCDE'[option]}`);
     for (let essay = 1; essay <= essays; ++essay) {
-      await shows(page, `Soal uraian ${keys.length + essay}`);
+      await shows(page, `Uraian ${essay} dari ${essays}`);
       await tap(page, 'Lanjut');
     }
     await shows(page, `Kamu menjawab ${keys.length} dari ${keys.length} soal pilihan ganda.`);
