@@ -239,3 +239,14 @@ test('the site is installable, and after the first visit it opens and plays with
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test('the local server serves only the site and answers a malformed address', async () => {
+  const cases = [
+    ['index.html', 200],
+    ['..%2f..%2fetc%2fpasswd', 403],
+    ['%E0%A4%A', 400],
+    ['no-such-file.js', 404],
+  ];
+  for (const [path, status] of cases)
+    assert.equal((await fetch(url + path)).status, status, path);
+});
