@@ -3,13 +3,17 @@
 #include "qt/widgets/control_view.h"
 
 #include <QColor>
+#include <QHash>
 #include <QLabel>
+#include <QPixmap>
+#include <QStaticText>
 
 namespace qt::widgets {
 
 // The clock label: shows exactly the clock control's text, on a pill that turns to warning
-// colours as the package's time runs short. It paints all of its own area, so a clock tick
-// repaints this label and nothing beneath it. It never formats the time itself.
+// colours as the package's time runs short. Its size is fixed whatever the text and it paints
+// all of its own area, so a clock tick lays nothing out and repaints this label alone. It never
+// formats the time itself.
 class ClockLabel final : public QLabel, public ControlView {
 public:
     ClockLabel(const ViewContext& context, model::PackageId package, const QColor& background);
@@ -19,15 +23,24 @@ public:
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSizeHint() const override { return m_size; }
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitFont();
+    const QStaticText& glyph(QChar character);
+
     const ViewContext& m_context;
+    QSize m_size;
+    // What a tick draws, made once: the pill for the current look, and each character shaped
+    // on its own, so a new time is a few copies rather than a text layout.
+    QPixmap m_pill;
+    QHash<QChar, QStaticText> m_glyphs;
+    QStaticText m_word;
     model::PackageId m_package;
     QColor m_background;
     model::ClockWarning m_warning = model::ClockWarning::None;
