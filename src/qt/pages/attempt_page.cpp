@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qt::pages {
@@ -55,11 +56,21 @@ void AttemptPage::setScreen(const model::Screen& screen)
         m_contentSlot = new QVBoxLayout;
         layout->addLayout(m_contentSlot);
         // A question with a pane shows its content there; the pane's view builds it.
-        if (!question.questionPane)
-            m_contentSlot->addWidget(widgets::makeQuestionContent(question));
+        m_questionText = nullptr;
+        if (!question.questionPane) {
+            QWidget* content = widgets::makeQuestionContent(question);
+            m_questionText = content->findChild<widgets::RichText*>();
+            if (m_questionText)
+                adoptAhead(*m_questionText);
+            m_contentSlot->addWidget(content);
+        }
         m_options = new QVBoxLayout;
         m_options->setSpacing(8);
         layout->addLayout(m_options);
+        if (screen.item < m_facts.questionCount) {
+            // After this event's frame: a zero timer runs once the queued layout and paint did.
+            QTimer::singleShot(0, this, [this, next = screen.item + 1] { layOutAhead(next); });
+        }
     } else if (screen.kind == ScreenKind::Essay) {
         const content::Essay& essay = m_context.face.essay(m_package, screen.item);
         layout->addWidget(makeTextLabel(u"Soal uraian %1"_s.arg(essay.number), "subheading"));
@@ -136,11 +147,39 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
             "option");
         button->setBadge(letter);
         button->setAccessibleDescription(widgets::wording::plainText(text));
+        adoptAhead(button->label());
+        m_optionTexts[model::indexOf(*role.option)] = &button->label();
         widgets::insertRanked(*m_options, button, static_cast<int>(model::indexOf(*role.option)));
         return button;
     }
     default:
         return nullptr;
+    }
+}
+
+void AttemptPage::layOutAhead(int number)
+{
+    // Only while the question before it is still on screen: its labels show the widths to use.
+    if (m_screen.kind != ScreenKind::Question || m_screen.item != number - 1)
+        return;
+    m_ahead.clear();
+    const content::Question& next = m_context.face.question(m_package, number);
+    if (m_questionText && !next.questionPane)
+        m_ahead.push_back(m_questionText->layOutLike(widgets::richText(next.text)));
+    for (std::size_t option = 0; option < m_optionTexts.size(); ++option) {
+        if (m_optionTexts[option])
+            m_ahead.push_back(
+                m_optionTexts[option]->layOutLike(widgets::richText(next.options[option])));
+    }
+}
+
+void AttemptPage::adoptAhead(widgets::RichText& label)
+{
+    for (auto& text : m_ahead) {
+        if (text.document && text.html == label.text()) {
+            label.adopt(std::move(text));
+            return;
+        }
     }
 }
 

@@ -2,8 +2,12 @@
 
 #include "qt/pages/page.h"
 #include "qt/widgets/page_frame.h"
+#include "qt/widgets/rich_text.h"
 
 #include <QPointer>
+
+#include <array>
+#include <vector>
 
 class QLabel;
 class QVBoxLayout;
@@ -11,7 +15,9 @@ class QVBoxLayout;
 namespace qt::pages {
 
 // A whole attempt, from the first question to the finish screen: the clock and the stop
-// button stay in the top bar while the body shows each question, essay or the finish.
+// button stay in the top bar while the body shows each question, essay or the finish. While
+// the app is idle on a question it lays out the next question's texts, so that the tap that
+// brings it has only to show them.
 class AttemptPage final : public Page {
 public:
     AttemptPage(const ViewContext& context, model::PackageId package);
@@ -21,6 +27,10 @@ public:
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
 
 private:
+    void layOutAhead(int number);
+    // The layout made ahead for `label`'s text, if there is one.
+    void adoptAhead(widgets::RichText& label);
+
     const ViewContext& m_context;
     model::PackageId m_package;
     model::PackageFacts m_facts;
@@ -31,6 +41,9 @@ private:
     QVBoxLayout* m_options = nullptr;
     QVBoxLayout* m_finish = nullptr;
     QLabel* m_finishText = nullptr;
+    QPointer<widgets::RichText> m_questionText;
+    std::array<QPointer<widgets::RichText>, model::kOptionCount> m_optionTexts;
+    std::vector<widgets::LaidOutText> m_ahead;
 };
 
 } // namespace qt::pages

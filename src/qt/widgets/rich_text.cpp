@@ -1,0 +1,145 @@
+#include "qt/widgets/rich_text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace qt::widgets {
+
+namespace {
+    // Sizes a window may pass through between two texts; more are laid out again when asked.
+    constexpr std::size_t kRememberedWidths = 8;
+
+    std::unique_ptr<QTextDocument> makeDocument(
+        const QString& html, const QFont& font, Qt::Alignment alignment)
+    {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDocumentMargin(0);
+        document->setDefaultFont(font);
+        QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WordWrap);
+        document->setDefaultTextOption(option);
+        document->setHtml(html);
+        return document;
+    }
+
+    int heightAt(QTextDocument& document, int width)
+    {
+        document.setTextWidth(width);
+        return static_cast<int>(std::ceil(document.size().height()));
+    }
+} // namespace
+
+RichText::RichText(const QString& html, QWidget* parent)
+    : QLabel(parent)
+    , m_html(html)
+{
+    // The label's own text serves the style sheet's selectors, tests and accessibility; this
+    // class lays out and draws the rich text itself.
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setText(html);
+    m_text.html = html;
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void RichText::adopt(LaidOutText text)
+{
+    if (text.html == m_html && text.document)
+        m_text = std::move(text);
+}
+
+LaidOutText RichText::layOutLike(const QString& html) const
+{
+    LaidOutText text { html, makeDocument(html, font(), alignment()), {} };
+    for (const auto& [width, height] : m_text.heights)
+        text.heights[width] = heightAt(*text.document, width);
+    if (m_text.document && m_text.document->textWidth() > 0)
+        heightAt(*text.document, static_cast<int>(m_text.document->textWidth()));
+    return text;
+}
+
+QTextDocument& RichText::document() const
+{
+    if (!m_text.document) {
+        m_text.document = makeDocument(m_html, font(), alignment());
+        m_text.heights.clear();
+    } else if (m_text.document->defaultFont() != font()) {
+        // Made ahead for another look, or the style sheet changed the font since.
+        m_text.document->setDefaultFont(font());
+        m_text.heights.clear();
+    }
+    return *m_text.document;
+}
+
+void RichText::layOut(int width) const
+{
+    QTextDocument& text = document();
+    if (text.textWidth() == width)
+        return;
+    ++m_layouts;
+    heightAt(text, width);
+}
+
+int RichText::heightForWidth(int width) const
+{
+    const int textWidth = qMax(1, width - contentsMargins().left() - contentsMargins().right());
+    document();
+    if (const auto found = m_text.heights.find(textWidth); found != m_text.heights.end())
+        return found->second + contentsMargins().top() + contentsMargins().bottom();
+    layOut(textWidth);
+    if (m_text.heights.size() >= kRememberedWidths)
+        m_text.heights.erase(m_text.heights.begin());
+    const int height = static_cast<int>(std::ceil(m_text.document->size().height()));
+    m_text.heights[textWidth] = height;
+    return height + contentsMargins().top() + contentsMargins().bottom();
+}
+
+QSize RichText::sizeHint() const
+{
+    // The width it is drawn at once it has one; before that, a reading column's.
+    const QTextDocument& text = document();
+    const int width = text.textWidth() > 0
+        ? static_cast<int>(text.textWidth()) + contentsMargins().left() + contentsMargins().right()
+        : fontMetrics().averageCharWidth() * 60;
+    return { width, heightForWidth(width) };
+}
+
+QSize RichText::minimumSizeHint() const
+{
+    // Wraps down to a few words; its height then comes from heightForWidth.
+    return { fontMetrics().averageCharWidth() * 12,
+        fontMetrics().height() + contentsMargins().top() + contentsMargins().bottom() };
+}
+
+void RichText::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+}
+
+void RichText::paintEvent(QPaintEvent* event)
+{
+    const QRect area = contentsRect();
+    layOut(area.width());
+    QTextDocument& text = *m_text.document;
+    QPainter painter(this);
+    int top = area.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (area.height() - static_cast<int>(std::ceil(text.size().height()))) / 2;
+    painter.translate(area.left(), top);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+    context.clip = QRectF(event->rect().translated(-area.left(), -top));
+    painter.setClipRect(context.clip);
+    text.documentLayout()->draw(&painter, context);
+}
+
+} // namespace qt::widgets
