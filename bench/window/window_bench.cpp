@@ -71,6 +71,7 @@ struct Settings {
     std::filesystem::path page;
     std::chrono::milliseconds window { 5000 };
     int rounds = 5;
+    bool verbose = false; // each tap's timing on the error output
 };
 
 std::vector<std::string> environmentFor(const Settings& settings)
@@ -128,13 +129,15 @@ std::optional<TapTiming> tap(XWatch& x, const Rect& target, const Rect& ignore)
     while (const auto damage = x.nextDamage(deadline)) {
         if (ignore.holds(*damage) || target.holds(*damage))
             continue;
-        if (timing.frames == 0)
+        // One flush of a region comes as a damage event for each of its rectangles.
+        if (timing.frames == 0 || ms(damage->at - begin) - timing.last > 2)
+            ++timing.frames;
+        if (timing.first < 0)
             timing.first = ms(damage->at - begin);
         timing.last = ms(damage->at - begin);
-        ++timing.frames;
         deadline = std::min(begin + 2s, damage->at + 50ms);
     }
-    if (timing.frames == 0)
+    if (timing.first < 0)
         return std::nullopt;
     return timing;
 }
@@ -212,9 +215,14 @@ Figures measureApp(XWatch& x, const Settings& settings)
             clock.height };
         if (package == 0)
             measureUsage(settings, child->pid(), "clock", figures);
-        while (const auto option = parseRect(ask("option"))) {
-            if (const auto timing = tap(x, *option, ignore))
+        for (int question = 1; const auto option = parseRect(ask("option")); ++question) {
+            if (const auto timing = tap(x, *option, ignore)) {
                 taps.push_back(*timing);
+                if (settings.verbose)
+                    std::cerr << "  package " << package << " question " << question << ": "
+                              << timing->first << " ms, last " << timing->last << " ms, "
+                              << timing->frames << " frames\n";
+            }
             std::this_thread::sleep_for(150ms);
         }
         if (package == 0)
@@ -428,6 +436,7 @@ int main(int argc, char** argv)
         settings.rounds = std::max(1, std::atoi(rounds));
     if (const char* seconds = std::getenv("LATIHAN_BENCH_SECONDS"))
         settings.window = std::chrono::milliseconds(std::max(1, std::atoi(seconds)) * 1000);
+    settings.verbose = std::getenv("LATIHAN_BENCH_VERBOSE") != nullptr;
     const bool withBefore = argc >= 6;
     Settings before = settings;
     if (withBefore) {

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qt::pages {
@@ -30,6 +29,11 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     , m_frame(*this)
 {
     m_frame.title().setText(widgets::wording::packageName(m_facts));
+    // A zero timer, unlike a queued call, fires only after the queued layout and paint ran:
+    // the labels on screen have then been asked every width the next ones will be.
+    m_aheadTimer.setSingleShot(true);
+    m_aheadTimer.setInterval(0);
+    connect(&m_aheadTimer, &QTimer::timeout, this, [this] { layOutAhead(m_screen.item + 1); });
 }
 
 void AttemptPage::setScreen(const model::Screen& screen)
@@ -67,10 +71,8 @@ void AttemptPage::setScreen(const model::Screen& screen)
         m_options = new QVBoxLayout;
         m_options->setSpacing(8);
         layout->addLayout(m_options);
-        if (screen.item < m_facts.questionCount) {
-            // After this event's frame: a zero timer runs once the queued layout and paint did.
-            QTimer::singleShot(0, this, [this, next = screen.item + 1] { layOutAhead(next); });
-        }
+        if (screen.item < m_facts.questionCount)
+            m_aheadTimer.start();
     } else if (screen.kind == ScreenKind::Essay) {
         const content::Essay& essay = m_context.face.essay(m_package, screen.item);
         layout->addWidget(makeTextLabel(u"Soal uraian %1"_s.arg(essay.number), "subheading"));

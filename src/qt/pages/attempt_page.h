@@ -5,6 +5,7 @@
 #include "qt/widgets/rich_text.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <vector>
@@ -44,6 +45,7 @@ private:
     QPointer<widgets::RichText> m_questionText;
     std::array<QPointer<widgets::RichText>, model::kOptionCount> m_optionTexts;
     std::vector<widgets::LaidOutText> m_ahead;
+    QTimer m_aheadTimer;
 };
 
 } // namespace qt::pages

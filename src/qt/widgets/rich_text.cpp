@@ -11,7 +11,7 @@ namespace qt::widgets {
 
 namespace {
     // Sizes a window may pass through between two texts; more are laid out again when asked.
-    constexpr std::size_t kRememberedWidths = 8;
+    constexpr std::size_t kRememberedWidths = 12;
 
     std::unique_ptr<QTextDocument> makeDocument(
         const QString& html, const QFont& font, Qt::Alignment alignment)
