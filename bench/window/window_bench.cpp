@@ -185,16 +185,16 @@ Figures measureApp(XWatch& x, const Settings& settings)
     if (const auto startup = launch(x, startApp, child); startup && cold)
         figures["startup cold"] = *startup;
     x.drainUntilQuiet(600ms, Clock::now() + 20s);
-    const bench::Usage opening = bench::usageOf(bench::processTree(child->pid()));
-    figures["opening switches"] = static_cast<double>(opening.switches);
-    figures["opening threads"] = opening.threads;
-    measureUsage(settings, child->pid(), "rest", figures);
     child->stop();
     x.forgetWindow();
 
+    // The opening counted on a warm start: a cold one adds a wait for every page read.
     if (const auto startup = launch(x, startApp, child))
         figures["startup warm"] = *startup;
     x.drainUntilQuiet(600ms, Clock::now() + 20s);
+    const bench::Usage opening = bench::usageOf(bench::processTree(child->pid()));
+    figures["opening switches"] = static_cast<double>(opening.switches);
+    measureUsage(settings, child->pid(), "rest", figures);
     child->stop();
     x.forgetWindow();
 

@@ -4,6 +4,7 @@
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/labels.h"
 #include "qt/widgets/pane_view.h"
+#include "qt/widgets/picture_view.h"
 #include "qt/widgets/prompt_view.h"
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
@@ -36,6 +37,8 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     connect(&m_aheadTimer, &QTimer::timeout, this, [this] { layOutAhead(m_screen.item + 1); });
 }
 
+AttemptPage::~AttemptPage() = default;
+
 void AttemptPage::setScreen(const model::Screen& screen)
 {
     if (screen == m_screen)
@@ -62,7 +65,9 @@ void AttemptPage::setScreen(const model::Screen& screen)
         // A question with a pane shows its content there; the pane's view builds it.
         m_questionText = nullptr;
         if (!question.questionPane) {
-            QWidget* content = widgets::makeQuestionContent(question);
+            widgets::PictureView* picture
+                = m_aheadPictureFor == screen.item ? m_aheadPicture.release() : nullptr;
+            QWidget* content = widgets::makeQuestionContent(question, picture);
             m_questionText = content->findChild<widgets::RichText*>();
             if (m_questionText)
                 adoptAhead(*m_questionText);
@@ -166,12 +171,22 @@ void AttemptPage::layOutAhead(int number)
         return;
     m_ahead.clear();
     const content::Question& next = m_context.face.question(m_package, number);
-    if (m_questionText && !next.questionPane)
-        m_ahead.push_back(m_questionText->layOutLike(widgets::richText(next.text)));
+    // The next question may need the scroll bar this one does without, or the other way round.
+    const QScrollBar& scrollBar = *m_frame.body().verticalScrollBar();
+    const int shift = scrollBar.isVisible() ? scrollBar.width() : -scrollBar.sizeHint().width();
+    m_aheadPicture.reset();
+    if (m_questionText && !next.questionPane) {
+        m_ahead.push_back(m_questionText->layOutLike(widgets::richText(next.text), shift));
+        // A picture takes the column's width, as the text above it does.
+        m_aheadPicture.reset(widgets::makePicture(next));
+        m_aheadPictureFor = number;
+        if (m_aheadPicture)
+            m_aheadPicture->drawAhead(m_questionText->width());
+    }
     for (std::size_t option = 0; option < m_optionTexts.size(); ++option) {
         if (m_optionTexts[option])
             m_ahead.push_back(
-                m_optionTexts[option]->layOutLike(widgets::richText(next.options[option])));
+                m_optionTexts[option]->layOutLike(widgets::richText(next.options[option]), shift));
     }
 }
 

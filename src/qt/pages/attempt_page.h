@@ -8,10 +8,15 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QLabel;
 class QVBoxLayout;
+
+namespace qt::widgets {
+class PictureView;
+}
 
 namespace qt::pages {
 
@@ -22,6 +27,7 @@ namespace qt::pages {
 class AttemptPage final : public Page {
 public:
     AttemptPage(const ViewContext& context, model::PackageId package);
+    ~AttemptPage() override;
 
     void setScreen(const model::Screen& screen) override;
     void syncPage() override;
@@ -45,6 +51,8 @@ private:
     QPointer<widgets::RichText> m_questionText;
     std::array<QPointer<widgets::RichText>, model::kOptionCount> m_optionTexts;
     std::vector<widgets::LaidOutText> m_ahead;
+    std::unique_ptr<widgets::PictureView> m_aheadPicture; // the next question's, drawn
+    int m_aheadPictureFor = 0;
     QTimer m_aheadTimer;
 };
 

@@ -43,26 +43,43 @@ int PictureView::heightForWidth(int width) const
     return qMin(kMaxHeight, qRound(inner * box.height() / box.width()) + 2 * kPadding);
 }
 
-QRectF PictureView::pictureRect() const
+QRectF PictureView::pictureRect(const QSize& size) const
 {
-    const QRectF area = QRectF(rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    QSizeF size = m_renderer.viewBoxF().size();
-    size.scale(area.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), size);
+    const QRectF area = QRectF(QPointF(), size).adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    QSizeF picture = m_renderer.viewBoxF().size();
+    picture.scale(area.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), picture);
     target.moveCenter(area.center());
     return target;
 }
 
-void PictureView::paintEvent(QPaintEvent*)
+void PictureView::drawAhead(int width)
 {
-    QPainter painter(this);
+    draw({ width, heightForWidth(width) });
+}
+
+void PictureView::draw(const QSize& size)
+{
+    const qreal ratio = devicePixelRatioF();
+    m_drawn = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_drawn.setDevicePixelRatio(ratio);
+    m_drawn.fill(Qt::transparent);
+    QPainter painter(&m_drawn);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    card.addRoundedRect(QRectF(QPointF(), size).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     painter.fillPath(card, theme::kCard);
     painter.setPen(theme::kLine);
     painter.drawPath(card);
-    m_renderer.render(&painter, pictureRect());
+    m_renderer.render(&painter, pictureRect(size));
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    if (m_drawn.deviceIndependentSize().toSize() != size())
+        draw(size());
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_drawn);
 }
 
 } // namespace qt::widgets

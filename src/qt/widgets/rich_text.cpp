@@ -11,7 +11,7 @@ namespace qt::widgets {
 
 namespace {
     // Sizes a window may pass through between two texts; more are laid out again when asked.
-    constexpr std::size_t kRememberedWidths = 12;
+    constexpr std::size_t kRememberedWidths = 24;
 
     std::unique_ptr<QTextDocument> makeDocument(
         const QString& html, const QFont& font, Qt::Alignment alignment)
@@ -54,13 +54,16 @@ void RichText::adopt(LaidOutText text)
         m_text = std::move(text);
 }
 
-LaidOutText RichText::layOutLike(const QString& html) const
+LaidOutText RichText::layOutLike(const QString& html, int shift) const
 {
     LaidOutText text { html, makeDocument(html, font(), alignment()), {} };
-    for (const auto& [width, height] : m_text.heights)
+    for (const int width : m_asked) {
         text.heights[width] = heightAt(*text.document, width);
-    if (m_text.document && m_text.document->textWidth() > 0)
-        heightAt(*text.document, static_cast<int>(m_text.document->textWidth()));
+        if (shift != 0 && width + shift > 0)
+            text.heights[width + shift] = heightAt(*text.document, width + shift);
+    }
+    // Last, the width this label is drawn at: the one the next is likely drawn at.
+    heightAt(*text.document, contentsRect().width());
     return text;
 }
 
@@ -90,6 +93,7 @@ int RichText::heightForWidth(int width) const
 {
     const int textWidth = qMax(1, width - contentsMargins().left() - contentsMargins().right());
     document();
+    m_asked.insert(textWidth);
     if (const auto found = m_text.heights.find(textWidth); found != m_text.heights.end())
         return found->second + contentsMargins().top() + contentsMargins().bottom();
     layOut(textWidth);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace qt::widgets {
 
@@ -21,13 +22,16 @@ struct LaidOutText {
 // every size question and paint. It can take a layout made ahead of time (see `layOutLike`).
 // Its text is set once, when it is made.
 class RichText final : public QLabel {
+    Q_OBJECT
+
 public:
     explicit RichText(const QString& html, QWidget* parent = nullptr);
 
     // Uses `text` when it was laid out for this label's text and font.
     void adopt(LaidOutText text);
-    // Lays out `html` as this label laid out its own text: same font, same widths.
-    LaidOutText layOutLike(const QString& html) const;
+    // Lays out `html` as this label laid out its own text: same font, same widths, and each of
+    // those widths moved by `shift` as well (where a scroll bar may come or go).
+    LaidOutText layOutLike(const QString& html, int shift = 0) const;
     // How many times this label laid its text out itself.
     int layouts() const { return m_layouts; }
 
@@ -46,6 +50,7 @@ private:
 
     QString m_html;
     mutable LaidOutText m_text;
+    mutable std::set<int> m_asked; // the widths this label was asked about, for the next one
     mutable int m_layouts = 0;
 };
 
