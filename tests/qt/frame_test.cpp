@@ -1,9 +1,11 @@
 #include "harness.h"
 
+#include "qt/widgets/content_view.h"
 #include "qt/widgets/opening_art.h"
 #include "qt/widgets/rich_text.h"
 
 #include <QDir>
+#include <QHash>
 
 using testing_support::startPackage;
 using testing_support::WindowHarness;
@@ -20,7 +22,7 @@ int threadCount()
 } // namespace
 
 // What a frame costs: the opening's artwork drawn without helper threads, and a tap that shows
-// the next question with texts laid out while the app was idle.
+// the next question built and laid out while the app was idle.
 class FrameTest : public QObject {
     Q_OBJECT
 
@@ -43,32 +45,44 @@ private slots:
     {
         QTest::addColumn<int>("package");
         QTest::addColumn<int>("question");
-        QTest::newRow("plain text") << 0 << 2;
-        QTest::newRow("to a table") << 0 << 25;
-        QTest::newRow("to a picture") << 1 << 6;
+        // A picture's width hint makes its page ask each text one width the page before it
+        // was never asked: that costs a layout, once, and the paint one more.
+        QTest::addColumn<int>("layoutsAtTap");
+        QTest::newRow("plain text") << 0 << 2 << 0;
+        QTest::newRow("to a table") << 0 << 25 << 0;
+        QTest::newRow("to a picture") << 1 << 6 << 2;
     }
     void tapShowsTheNextQuestionLaidOutAhead()
     {
         QFETCH(int, package);
         QFETCH(int, question);
+        QFETCH(int, layoutsAtTap);
         WindowHarness harness;
         startPackage(harness, packages::kCatalogue[std::size_t(package)]);
         harness.answer(question - 1, 'a');
-        QTest::qWait(20); // idle: the next question is laid out
-        const auto before = harness.window.findChildren<qt::widgets::RichText*>();
+        QTest::qWait(20); // idle: the next question is built and laid out
+        QHash<const qt::widgets::RichText*, int> before;
+        for (const auto* text : harness.window.findChildren<qt::widgets::RichText*>())
+            before[text] = text->layouts();
         harness.tap("tombol" + std::to_string(question) + 'a');
 
-        // The question's text and its five options come laid out. A page with a picture asks
-        // its texts one width no earlier page asked, so a text may lay itself out for that and
-        // then for the width it is drawn at; never once for every size question.
-        int texts = 0;
+        // The next question's text and its five options were laid out while idle; the tap
+        // that shows them lays them out again only where the table allows.
+        const content::Question& shown
+            = harness.app.face().question(static_cast<model::PackageId>(package), question + 1);
+        QStringList texts { qt::widgets::richText(shown.text) };
+        for (const auto& option : shown.options)
+            texts << qt::widgets::richText(option);
+        int checked = 0;
         for (const auto* text : harness.window.findChildren<qt::widgets::RichText*>()) {
-            if (!text->isVisible() || before.contains(text))
+            if (!texts.contains(text->text()))
                 continue;
-            ++texts;
-            QVERIFY2(text->layouts() <= 2, qPrintable(text->text().left(40)));
+            ++checked;
+            QVERIFY2(before.contains(text), qPrintable(text->text().left(40)));
+            QVERIFY2(
+                text->layouts() - before[text] <= layoutsAtTap, qPrintable(text->text().left(40)));
         }
-        QCOMPARE(texts, 6);
+        QCOMPARE(checked, 6);
     }
 };
 

@@ -6,13 +6,17 @@
 #include "qt/widgets/pane_view.h"
 #include "qt/widgets/picture_view.h"
 #include "qt/widgets/prompt_view.h"
+#include "qt/widgets/rich_text.h"
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qt::pages {
 
@@ -30,14 +34,89 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     , m_frame(*this)
 {
     m_frame.title().setText(widgets::wording::packageName(m_facts));
-    // A zero timer, unlike a queued call, fires only after the queued layout and paint ran:
-    // the labels on screen have then been asked every width the next ones will be.
+    // A zero timer, unlike a queued call, fires only once the queued layout and paint of the
+    // question on screen have run: its body then shows the width the next one gets.
     m_aheadTimer.setSingleShot(true);
     m_aheadTimer.setInterval(0);
-    connect(&m_aheadTimer, &QTimer::timeout, this, [this] { layOutAhead(m_screen.item + 1); });
+    connect(&m_aheadTimer, &QTimer::timeout, this, [this] { buildAhead(m_screen.item + 1); });
 }
 
-AttemptPage::~AttemptPage() = default;
+AttemptPage::QuestionBody AttemptPage::buildQuestion(int number, bool withOptions) const
+{
+    const content::Question& question = m_context.face.question(m_package, number);
+    QuestionBody body;
+    body.number = number;
+    body.widget = new QWidget;
+    auto* layout = new QVBoxLayout(body.widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(
+        makeTextLabel(u"Soal %1 dari %2"_s.arg(number).arg(m_facts.questionCount), "subheading"));
+    body.contentSlot = new QVBoxLayout;
+    layout->addLayout(body.contentSlot);
+    // A question with a pane shows its content there; the pane's view builds it.
+    if (!question.questionPane) {
+        body.picture = widgets::makePicture(question);
+        body.contentSlot->addWidget(widgets::makeQuestionContent(question, body.picture));
+    }
+    body.options = new QVBoxLayout;
+    body.options->setSpacing(8);
+    layout->addLayout(body.options);
+    layout->addStretch();
+    if (withOptions) {
+        for (const model::Option option : model::kOptions) {
+            OptionButton* button = makeOption(number, option);
+            body.buttons[model::indexOf(option)] = button;
+            widgets::insertRanked(*body.options, button, static_cast<int>(model::indexOf(option)));
+        }
+    }
+    return body;
+}
+
+AttemptPage::OptionButton* AttemptPage::makeOption(int number, model::Option option) const
+{
+    const content::Question& question = m_context.face.question(m_package, number);
+    const std::string& text = question.options[model::indexOf(option)];
+    const QString letter = widgets::wording::optionLetter(option);
+    auto* button = new OptionButton(widgets::richText(text), "option");
+    button->setAccessibleName(u"Soal %1, jawaban %2"_s.arg(number).arg(letter));
+    button->setAccessibleDescription(widgets::wording::plainText(text));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setBadge(letter);
+    return button;
+}
+
+void AttemptPage::buildAhead(int number)
+{
+    if (m_screen.kind != ScreenKind::Question || m_screen.item != number - 1 || !m_body)
+        return;
+    if (m_ahead.widget)
+        m_ahead.widget->deleteLater();
+    m_ahead = buildQuestion(number, true);
+    // Beside the body on screen but out of its column's sight, so it is styled as it will be
+    // and laid out at its width (layouts skip hidden widgets), yet nothing of it is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_ahead.widget->setParent(m_body->parentWidget());
+    m_ahead.widget->setGeometry(-2 * m_body->width() - 100, 0, m_body->width(), m_body->height());
+    m_ahead.widget->show();
+    m_ahead.widget->layout()->activate();
+    // Once in the column, each text is asked the widths its like on screen was asked, and the
+    // scroll area tries the other width while it decides on its scroll bar.
+    const QScrollBar& scrollBar = *m_frame.body().verticalScrollBar();
+    const int shift = scrollBar.isVisible() ? -scrollBar.width() : scrollBar.sizeHint().width();
+    const auto onScreen = m_body->findChildren<widgets::RichText*>();
+    const auto ahead = m_ahead.widget->findChildren<widgets::RichText*>();
+    for (qsizetype i = 0; i < ahead.size(); ++i) {
+        std::vector<int> widths { ahead[i]->width() - shift };
+        if (onScreen.size() == ahead.size()) {
+            for (const int width : onScreen[i]->widthsAsked())
+                widths.push_back(width);
+        }
+        ahead[i]->layOutAhead(ahead[i]->width(), widths);
+    }
+    if (m_ahead.picture)
+        m_ahead.picture->drawAhead(m_ahead.picture->width());
+}
 
 void AttemptPage::setScreen(const model::Screen& screen)
 {
@@ -48,51 +127,47 @@ void AttemptPage::setScreen(const model::Screen& screen)
         m_body->hide();
         m_body->deleteLater();
     }
-    m_body = new QWidget;
-    auto* layout = new QVBoxLayout(m_body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
     m_options = nullptr;
     m_finish = nullptr;
     m_contentSlot = nullptr;
     m_finishText = nullptr;
+    m_madeAhead = {};
     if (screen.kind == ScreenKind::Question) {
-        const content::Question& question = m_context.face.question(m_package, screen.item);
-        layout->addWidget(makeTextLabel(
-            u"Soal %1 dari %2"_s.arg(screen.item).arg(m_facts.questionCount), "subheading"));
-        m_contentSlot = new QVBoxLayout;
-        layout->addLayout(m_contentSlot);
-        // A question with a pane shows its content there; the pane's view builds it.
-        m_questionText = nullptr;
-        if (!question.questionPane) {
-            widgets::PictureView* picture
-                = m_aheadPictureFor == screen.item ? m_aheadPicture.release() : nullptr;
-            QWidget* content = widgets::makeQuestionContent(question, picture);
-            m_questionText = content->findChild<widgets::RichText*>();
-            if (m_questionText)
-                adoptAhead(*m_questionText);
-            m_contentSlot->addWidget(content);
-        }
-        m_options = new QVBoxLayout;
-        m_options->setSpacing(8);
-        layout->addLayout(m_options);
+        QuestionBody body = m_ahead.widget && m_ahead.number == screen.item
+            ? std::exchange(m_ahead, {})
+            : buildQuestion(screen.item, false);
+        m_body = body.widget;
+        m_contentSlot = body.contentSlot;
+        m_options = body.options;
+        m_madeAhead = body.buttons;
         if (screen.item < m_facts.questionCount)
             m_aheadTimer.start();
-    } else if (screen.kind == ScreenKind::Essay) {
-        const content::Essay& essay = m_context.face.essay(m_package, screen.item);
-        layout->addWidget(makeTextLabel(u"Soal uraian %1"_s.arg(essay.number), "subheading"));
-        layout->addWidget(widgets::makeEssayContent(essay));
     } else {
-        layout->addWidget(makeTextLabel(u"Tes selesai"_s, "heading"));
-        m_finishText = makeTextLabel({});
-        layout->addWidget(m_finishText);
-        layout->addWidget(makeTextLabel(
-            u"Lihat skormu, lalu pelajari kunci jawaban dan pembahasannya."_s, "muted"));
-        m_finish = new QVBoxLayout;
-        layout->addLayout(m_finish);
+        m_body = new QWidget;
+        auto* layout = new QVBoxLayout(m_body);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(12);
+        if (screen.kind == ScreenKind::Essay) {
+            const content::Essay& essay = m_context.face.essay(m_package, screen.item);
+            layout->addWidget(makeTextLabel(u"Soal uraian %1"_s.arg(essay.number), "subheading"));
+            layout->addWidget(widgets::makeEssayContent(essay));
+        } else {
+            layout->addWidget(makeTextLabel(u"Tes selesai"_s, "heading"));
+            m_finishText = makeTextLabel({});
+            layout->addWidget(m_finishText);
+            layout->addWidget(makeTextLabel(
+                u"Lihat skormu, lalu pelajari kunci jawaban dan pembahasannya."_s, "muted"));
+            m_finish = new QVBoxLayout;
+            layout->addLayout(m_finish);
+        }
+        layout->addStretch();
     }
-    layout->addStretch();
+    if (m_ahead.widget && m_ahead.number != screen.item + 1) {
+        m_ahead.widget->deleteLater();
+        m_ahead = {};
+    }
     m_frame.column().addWidget(m_body);
+    m_body->show();
     m_frame.body().verticalScrollBar()->setValue(0);
 }
 
@@ -146,57 +221,17 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
     case RoleKind::OptionButton: {
         if (!m_options || !role.option)
             return nullptr;
-        const content::Question& question = m_context.face.question(m_package, role.number);
-        const std::string& text = question.options[model::indexOf(*role.option)];
-        const QString letter = widgets::wording::optionLetter(*role.option);
-        auto* button = makeButton<WrappingButton>(m_context, path,
-            u"Soal %1, jawaban %2"_s.arg(role.number).arg(letter), widgets::richText(text),
-            "option");
-        button->setBadge(letter);
-        button->setAccessibleDescription(widgets::wording::plainText(text));
-        adoptAhead(button->label());
-        m_optionTexts[model::indexOf(*role.option)] = &button->label();
-        widgets::insertRanked(*m_options, button, static_cast<int>(model::indexOf(*role.option)));
+        OptionButton* button = m_madeAhead[model::indexOf(*role.option)];
+        if (!button || role.number != m_screen.item) {
+            button = makeOption(role.number, *role.option);
+            widgets::insertRanked(
+                *m_options, button, static_cast<int>(model::indexOf(*role.option)));
+        }
+        widgets::wireButton(*button, m_context, path);
         return button;
     }
     default:
         return nullptr;
-    }
-}
-
-void AttemptPage::layOutAhead(int number)
-{
-    // Only while the question before it is still on screen: its labels show the widths to use.
-    if (m_screen.kind != ScreenKind::Question || m_screen.item != number - 1)
-        return;
-    m_ahead.clear();
-    const content::Question& next = m_context.face.question(m_package, number);
-    // The next question may need the scroll bar this one does without, or the other way round.
-    const QScrollBar& scrollBar = *m_frame.body().verticalScrollBar();
-    const int shift = scrollBar.isVisible() ? scrollBar.width() : -scrollBar.sizeHint().width();
-    m_aheadPicture.reset();
-    if (m_questionText && !next.questionPane) {
-        m_ahead.push_back(m_questionText->layOutLike(widgets::richText(next.text), shift));
-        // A picture takes the column's width, as the text above it does.
-        m_aheadPicture.reset(widgets::makePicture(next));
-        m_aheadPictureFor = number;
-        if (m_aheadPicture)
-            m_aheadPicture->drawAhead(m_questionText->width());
-    }
-    for (std::size_t option = 0; option < m_optionTexts.size(); ++option) {
-        if (m_optionTexts[option])
-            m_ahead.push_back(
-                m_optionTexts[option]->layOutLike(widgets::richText(next.options[option]), shift));
-    }
-}
-
-void AttemptPage::adoptAhead(widgets::RichText& label)
-{
-    for (auto& text : m_ahead) {
-        if (text.document && text.html == label.text()) {
-            label.adopt(std::move(text));
-            return;
-        }
     }
 }
 

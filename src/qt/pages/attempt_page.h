@@ -1,15 +1,13 @@
 #pragma once
 
 #include "qt/pages/page.h"
+#include "qt/widgets/buttons.h"
 #include "qt/widgets/page_frame.h"
-#include "qt/widgets/rich_text.h"
 
 #include <QPointer>
 #include <QTimer>
 
 #include <array>
-#include <memory>
-#include <vector>
 
 class QLabel;
 class QVBoxLayout;
@@ -22,21 +20,32 @@ namespace qt::pages {
 
 // A whole attempt, from the first question to the finish screen: the clock and the stop
 // button stay in the top bar while the body shows each question, essay or the finish. While
-// the app is idle on a question it lays out the next question's texts, so that the tap that
-// brings it has only to show them.
+// the app is idle on a question it builds the next question's body, options included, and
+// lays it out hidden, so that the tap that brings it has only to show it.
 class AttemptPage final : public Page {
 public:
     AttemptPage(const ViewContext& context, model::PackageId package);
-    ~AttemptPage() override;
 
     void setScreen(const model::Screen& screen) override;
     void syncPage() override;
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
 
 private:
-    void layOutAhead(int number);
-    // The layout made ahead for `label`'s text, if there is one.
-    void adoptAhead(widgets::RichText& label);
+    using OptionButton = widgets::ButtonView<widgets::WrappingButton>;
+
+    // The body of a question screen, and the option buttons made with it ahead of time.
+    struct QuestionBody {
+        int number = 0;
+        QPointer<QWidget> widget;
+        QVBoxLayout* contentSlot = nullptr;
+        QVBoxLayout* options = nullptr;
+        widgets::PictureView* picture = nullptr;
+        std::array<QPointer<OptionButton>, model::kOptionCount> buttons;
+    };
+
+    QuestionBody buildQuestion(int number, bool withOptions) const;
+    OptionButton* makeOption(int number, model::Option option) const;
+    void buildAhead(int number);
 
     const ViewContext& m_context;
     model::PackageId m_package;
@@ -48,11 +57,8 @@ private:
     QVBoxLayout* m_options = nullptr;
     QVBoxLayout* m_finish = nullptr;
     QLabel* m_finishText = nullptr;
-    QPointer<widgets::RichText> m_questionText;
-    std::array<QPointer<widgets::RichText>, model::kOptionCount> m_optionTexts;
-    std::vector<widgets::LaidOutText> m_ahead;
-    std::unique_ptr<widgets::PictureView> m_aheadPicture; // the next question's, drawn
-    int m_aheadPictureFor = 0;
+    std::array<QPointer<OptionButton>, model::kOptionCount> m_madeAhead;
+    QuestionBody m_ahead;
     QTimer m_aheadTimer;
 };
 

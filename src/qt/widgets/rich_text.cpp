@@ -11,7 +11,7 @@ namespace qt::widgets {
 
 namespace {
     // Sizes a window may pass through between two texts; more are laid out again when asked.
-    constexpr std::size_t kRememberedWidths = 24;
+    constexpr std::size_t kRememberedWidths = 12;
 
     std::unique_ptr<QTextDocument> makeDocument(
         const QString& html, const QFont& font, Qt::Alignment alignment)
@@ -42,42 +42,22 @@ RichText::RichText(const QString& html, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setText(html);
-    m_text.html = html;
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-void RichText::adopt(LaidOutText text)
-{
-    if (text.html == m_html && text.document)
-        m_text = std::move(text);
-}
-
-LaidOutText RichText::layOutLike(const QString& html, int shift) const
-{
-    LaidOutText text { html, makeDocument(html, font(), alignment()), {} };
-    for (const int width : m_asked) {
-        text.heights[width] = heightAt(*text.document, width);
-        if (shift != 0 && width + shift > 0)
-            text.heights[width + shift] = heightAt(*text.document, width + shift);
-    }
-    // Last, the width this label is drawn at: the one the next is likely drawn at.
-    heightAt(*text.document, contentsRect().width());
-    return text;
-}
-
 QTextDocument& RichText::document() const
 {
-    if (!m_text.document) {
-        m_text.document = makeDocument(m_html, font(), alignment());
-        m_text.heights.clear();
-    } else if (m_text.document->defaultFont() != font()) {
-        // Made ahead for another look, or the style sheet changed the font since.
-        m_text.document->setDefaultFont(font());
-        m_text.heights.clear();
+    if (!m_document) {
+        m_document = makeDocument(m_html, font(), alignment());
+        m_heights.clear();
+    } else if (m_document->defaultFont() != font()) {
+        // The style sheet changed the font since.
+        m_document->setDefaultFont(font());
+        m_heights.clear();
     }
-    return *m_text.document;
+    return *m_document;
 }
 
 void RichText::layOut(int width) const
@@ -89,18 +69,33 @@ void RichText::layOut(int width) const
     heightAt(text, width);
 }
 
+void RichText::layOutAhead(int width, const std::vector<int>& widths)
+{
+    for (const int other : widths)
+        heightForWidth(other);
+    heightForWidth(width);
+    layOut(qMax(1, width - contentsMargins().left() - contentsMargins().right()));
+}
+
+std::vector<int> RichText::widthsAsked() const
+{
+    std::vector<int> widths;
+    for (const auto& [width, height] : m_heights)
+        widths.push_back(width + contentsMargins().left() + contentsMargins().right());
+    return widths;
+}
+
 int RichText::heightForWidth(int width) const
 {
     const int textWidth = qMax(1, width - contentsMargins().left() - contentsMargins().right());
     document();
-    m_asked.insert(textWidth);
-    if (const auto found = m_text.heights.find(textWidth); found != m_text.heights.end())
+    if (const auto found = m_heights.find(textWidth); found != m_heights.end())
         return found->second + contentsMargins().top() + contentsMargins().bottom();
     layOut(textWidth);
-    if (m_text.heights.size() >= kRememberedWidths)
-        m_text.heights.erase(m_text.heights.begin());
-    const int height = static_cast<int>(std::ceil(m_text.document->size().height()));
-    m_text.heights[textWidth] = height;
+    if (m_heights.size() >= kRememberedWidths)
+        m_heights.erase(m_heights.begin());
+    const int height = static_cast<int>(std::ceil(m_document->size().height()));
+    m_heights[textWidth] = height;
     return height + contentsMargins().top() + contentsMargins().bottom();
 }
 
@@ -132,7 +127,7 @@ void RichText::paintEvent(QPaintEvent* event)
 {
     const QRect area = contentsRect();
     layOut(area.width());
-    QTextDocument& text = *m_text.document;
+    QTextDocument& text = *m_document;
     QPainter painter(this);
     int top = area.top();
     if (alignment() & Qt::AlignVCenter)

@@ -5,34 +5,25 @@
 
 #include <map>
 #include <memory>
-#include <set>
+#include <vector>
 
 namespace qt::widgets {
 
-// A rich text laid out before it is shown: its document with the font and the widths a label
-// was asked about, each width's height, and the layout at the width it will be drawn.
-struct LaidOutText {
-    QString html;
-    std::unique_ptr<QTextDocument> document;
-    std::map<int, int> heights; // by width
-};
-
 // A wrapping rich-text label for the bank's texts that lays its text out once for each width
 // it is asked about and draws the layout it has, instead of laying the text out again for
-// every size question and paint. It can take a layout made ahead of time (see `layOutLike`).
-// Its text is set once, when it is made.
+// every size question and paint. Its text is set once, when it is made.
 class RichText final : public QLabel {
     Q_OBJECT
 
 public:
     explicit RichText(const QString& html, QWidget* parent = nullptr);
 
-    // Uses `text` when it was laid out for this label's text and font.
-    void adopt(LaidOutText text);
-    // Lays out `html` as this label laid out its own text: same font, same widths, and each of
-    // those widths moved by `shift` as well (where a scroll bar may come or go).
-    LaidOutText layOutLike(const QString& html, int shift = 0) const;
-    // How many times this label laid its text out itself.
+    // Lays the text out ahead for each of `widths`, ending with `width`, the one it will be
+    // drawn at.
+    void layOutAhead(int width, const std::vector<int>& widths);
+    // The widths it was asked its height for, as a label like it on the next screen will be.
+    std::vector<int> widthsAsked() const;
+    // How many times this label laid its text out.
     int layouts() const { return m_layouts; }
 
     QSize sizeHint() const override;
@@ -49,8 +40,8 @@ private:
     void layOut(int width) const;
 
     QString m_html;
-    mutable LaidOutText m_text;
-    mutable std::set<int> m_asked; // the widths this label was asked about, for the next one
+    mutable std::unique_ptr<QTextDocument> m_document;
+    mutable std::map<int, int> m_heights; // by width
     mutable int m_layouts = 0;
 };
 
