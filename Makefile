@@ -1,5 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps configure bench format
+.PHONY: run test build deps configure bench format deb soak fuzz valgrind
+
+# How long `make soak` and `make fuzz` run, in seconds.
+SECONDS ?= 60
 
 deps:
 	@scripts/install-deps
@@ -19,6 +22,10 @@ test: build
 	cmake --build --preset asan
 	ctest --preset asan
 
+# The Debian package, in build/: install it with `apt install ./build/latihan-geografi_*.deb`.
+deb: build
+	cd build && cpack --config CPackConfig.cmake
+
 # The reference page to measure against, and optionally the bin folder of an earlier build to
 # show beside this one (BEFORE=path/to/build/bin).
 PAGE ?= ../shared/peer/quiz.html
@@ -28,6 +35,32 @@ bench: build
 	build/bin/latihan-geografi-bench
 	build/bin/latihan-window-bench build/bin/latihan-geografi build/bin/latihan-geografi-benchapp \
 	  $(PAGE) $(if $(BEFORE),$(BEFORE)/latihan-geografi $(BEFORE)/latihan-geografi-benchapp)
+
+# Seeded random commands against the driver on the sanitizer build, fresh seeds until the time
+# is up; SEED=N starts from seed N, as a failure names it.
+soak: deps
+	@test -f build-asan/build.ninja || cmake --preset asan
+	cmake --build --preset asan --target latihan-sim-tests
+	SOAK_SECONDS=$(SECONDS) SOAK_SEED=$(SEED) build-asan/bin/latihan-sim-tests '--gtest_filter=RandomEventsTest.*' --gtest_brief=1
+
+# libFuzzer on the bank loader, from the corpus in fuzz/corpus; what it finds stays in build-fuzz/.
+fuzz: deps
+	@test -f build-fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz --target latihan-loader-fuzz
+	@mkdir -p build-fuzz/corpus
+	build-fuzz/bin/latihan-loader-fuzz -max_total_time=$(SECONDS) -dict=fuzz/loader.dict \
+	  -max_len=8192 -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
+
+# A scripted window session (offscreen, debug build) under memcheck; any error outside the Qt
+# and system library suppressions fails it.
+valgrind: deps
+	@test -f build-debug/build.ninja || cmake --preset debug
+	cmake --build --preset debug --target latihan-window-session
+	@mkdir -p build-debug/runtime && chmod 700 build-debug/runtime
+	QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/build-debug/runtime \
+	  valgrind --tool=memcheck --error-exitcode=1 --leak-check=full --show-leak-kinds=definite \
+	  --errors-for-leak-kinds=definite --num-callers=40 --suppressions=tests/qt/memcheck.supp \
+	  build-debug/bin/latihan-window-session
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -5,6 +5,8 @@
 #include "packages/packages.h"
 #include "packages/queries.h"
 
+#include <algorithm>
+
 namespace app {
 
 using model::PackageId;
@@ -115,6 +117,29 @@ std::optional<model::Option> Face::chosenOption(PackageId package, int number) c
 model::SheetCounts Face::sheet(PackageId package) const
 {
     return packages::countSheet(m_stage.main(), packages::infoOf(package), items(package));
+}
+
+std::vector<TopicTally> Face::weakestTopics(PackageId package) const
+{
+    std::vector<TopicTally> tallies;
+    for (const content::TopicInfo& info : content::topics())
+        tallies.push_back({ .topic = info.topic });
+    const auto& questions = items(package).questions;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        TopicTally& tally = tallies[static_cast<std::size_t>(questions[i].topic)];
+        ++tally.total;
+        const auto chosen = chosenOption(package, static_cast<int>(i) + 1);
+        tally.correct += chosen && *chosen == keyOf(questions[i]);
+    }
+    int most = 0;
+    for (const TopicTally& tally : tallies)
+        most = std::max(most, tally.lost());
+    std::vector<TopicTally> weakest;
+    for (const TopicTally& tally : tallies) {
+        if (most > 0 && tally.lost() == most && weakest.size() < 3)
+            weakest.push_back(tally);
+    }
+    return weakest;
 }
 
 int Face::secondsLeft(PackageId package) const

@@ -10,12 +10,23 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace packages {
 class Packages;
 }
 
 namespace app {
+
+// One topic's multiple-choice questions on an answer sheet: how many, and how many hold
+// their key.
+struct TopicTally {
+    content::Topic topic;
+    int correct = 0;
+    int total = 0;
+
+    int lost() const { return total - correct; }
+};
 
 // The one face of the app that its views read: which screen stands, what each control is
 // for, and what a screen shows beyond the stage's controls (the marked options, the counts,
@@ -48,6 +59,9 @@ public:
     // The option marked for question `number` on the current screen's answer sheet.
     std::optional<model::Option> chosenOption(model::PackageId package, int number) const;
     model::SheetCounts sheet(model::PackageId package) const;
+    // The topics that lost the most questions on the answer sheet, tied ones in the topic
+    // list's order, at most three; none when every answer holds its key.
+    std::vector<TopicTally> weakestTopics(model::PackageId package) const;
     int secondsLeft(model::PackageId package) const;
     model::ClockWarning clockWarning(model::PackageId package) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/topics.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -22,6 +24,7 @@ struct Question {
     std::array<std::string, 5> options; // A to E
     int key = 0; // 0 for A … 4 for E
     std::string solution;
+    Topic topic = Topic::Hakikat;
     std::optional<PaneLayout> questionPane;
     std::optional<PaneLayout> reviewPane;
 };
@@ -31,6 +34,7 @@ struct Essay {
     std::string question;
     std::string answer;
     std::vector<std::string> points;
+    Topic topic = Topic::Hakikat;
     std::optional<PaneLayout> reviewPane;
 };
 

@@ -1,10 +1,13 @@
 #include "content/loader.h"
 
+#include "content/svg_check.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <set>
 
 namespace content {
@@ -74,20 +77,120 @@ namespace {
         return std::nullopt;
     }
 
-    // The item around a byte offset, found from the last `"number": N` before it.
-    std::string itemNear(std::string_view text, std::size_t offset)
+    // The place in the file a parse stopped at, as the item it falls in: "question 3" once
+    // its number has been read, "question at place 3" before, nothing outside the lists.
+    std::string itemOf(const std::vector<const json*>& open, const std::vector<std::string>& keys)
     {
-        const auto at = text.substr(0, offset).rfind("\"number\"");
-        if (at == std::string_view::npos)
+        if (open.size() < 3 || !open[1]->is_array() || !open[2]->is_object())
             return {};
-        std::size_t i = at + 8;
-        while (i < text.size() && (text[i] == ' ' || text[i] == ':'))
-            ++i;
-        std::string digits;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            digits += text[i++];
-        return digits.empty() ? std::string {} : "item " + digits + ", ";
+        const std::string kind = keys[0] == "questions" ? "question"
+            : keys[0] == "essays"                       ? "essay"
+                                                        : "";
+        if (kind.empty())
+            return {};
+        const json& item = *open[2];
+        if (item.contains("number") && item["number"].is_number_integer())
+            return kind + " " + item["number"].dump();
+        return kind + " at place " + std::to_string(open[1]->size());
     }
+
+    // Builds the document while it is parsed, so a fault can name the item it falls in, and
+    // refuses what the plain parser lets through: repeated keys, numbers too large for a double.
+    class DocumentBuilder final : public json::json_sax_t {
+    public:
+        struct Fault {
+            std::size_t offset = 0;
+            std::string item;
+            std::string what;
+        };
+
+        json document;
+        std::optional<Fault> fault;
+
+        bool null() override { return add(nullptr); }
+        bool boolean(bool value) override { return add(value); }
+        bool number_integer(json::number_integer_t value) override { return add(value); }
+        bool number_unsigned(json::number_unsigned_t value) override { return add(value); }
+        bool number_float(json::number_float_t value, const json::string_t&) override
+        {
+            return add(value);
+        }
+        bool string(json::string_t& value) override { return add(std::move(value)); }
+        bool binary(json::binary_t& value) override { return add(std::move(value)); }
+        bool start_object(std::size_t) override { return open(json::object()); }
+        bool end_object() override { return close(); }
+        bool start_array(std::size_t) override { return open(json::array()); }
+        bool end_array() override { return close(); }
+
+        bool key(json::string_t& name) override
+        {
+            if (m_open.back()->contains(name) && !m_repeated) {
+                m_repeated = Fault { 0, itemOf(constOpen(), m_keys),
+                    "the key \"" + name + "\" is given twice" };
+            }
+            m_key = std::move(name);
+            return true;
+        }
+
+        bool parse_error(
+            std::size_t position, const std::string& token, const json::exception& error) override
+        {
+            const bool tooLarge = error.id == 406;
+            fault = Fault { position > 0 ? position - 1 : 0, itemOf(constOpen(), m_keys),
+                tooLarge ? "the number " + token.substr(0, 40) + " is too large"
+                         : std::string("the JSON does not parse") };
+            return false;
+        }
+
+        // The first repeated key, once the whole file has parsed.
+        const std::optional<Fault>& repeatedKey() const { return m_repeated; }
+
+    private:
+        std::vector<const json*> constOpen() const { return { m_open.begin(), m_open.end() }; }
+
+        json* place(json value)
+        {
+            if (m_open.empty()) {
+                document = std::move(value);
+                return &document;
+            }
+            json& parent = *m_open.back();
+            if (parent.is_array()) {
+                parent.push_back(std::move(value));
+                return &parent.back();
+            }
+            json& slot = parent[m_key];
+            slot = std::move(value);
+            return &slot;
+        }
+
+        bool add(json value)
+        {
+            place(std::move(value));
+            return true;
+        }
+
+        bool open(json container)
+        {
+            if (!m_open.empty())
+                m_keys.push_back(m_open.back()->is_object() ? m_key : std::string());
+            m_open.push_back(place(std::move(container)));
+            return true;
+        }
+
+        bool close()
+        {
+            m_open.pop_back();
+            if (!m_open.empty())
+                m_keys.pop_back();
+            return true;
+        }
+
+        std::vector<json*> m_open; // the objects and arrays not yet closed, outermost first
+        std::vector<std::string> m_keys; // the key each open container after the first sits under
+        std::string m_key;
+        std::optional<Fault> m_repeated;
+    };
 
     class FileChecker {
     public:
@@ -101,18 +204,20 @@ namespace {
         PackageItems read(std::string_view bytes)
         {
             if (const auto bad = firstInvalidUtf8(bytes)) {
-                const auto position = positionOf(bytes, *bad);
-                fail(itemNear(bytes, *bad) + "line " + std::to_string(position.line) + ", column "
-                    + std::to_string(position.column) + ": text is not valid UTF-8");
+                // Parsing up to the bad byte finds the item it falls in.
+                DocumentBuilder prefix;
+                json::sax_parse(bytes.data(), bytes.data() + *bad, &prefix);
+                failAt(bytes, *bad, prefix.fault ? prefix.fault->item : std::string(),
+                    "text is not valid UTF-8");
             }
-            json document;
-            try {
-                document = json::parse(bytes);
-            } catch (const json::parse_error& error) {
-                const auto position = positionOf(bytes, error.byte > 0 ? error.byte - 1 : 0);
-                fail("line " + std::to_string(position.line) + ", column "
-                    + std::to_string(position.column) + ": the JSON does not parse");
-            }
+            DocumentBuilder builder;
+            json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder);
+            if (builder.fault)
+                failAt(bytes, builder.fault->offset, builder.fault->item, builder.fault->what);
+            if (const auto& repeated = builder.repeatedKey())
+                fail(
+                    (repeated->item.empty() ? "the file" : repeated->item) + ": " + repeated->what);
+            const json& document = builder.document;
             if (!document.is_object())
                 fail("the file must hold one JSON object with \"questions\"");
             checkFields(document, "the file", { "questions", "essays" });
@@ -128,6 +233,29 @@ namespace {
         [[noreturn]] void fail(const std::string& fault) const
         {
             throw BankError(m_fileName + ": " + fault);
+        }
+
+        [[noreturn]] void failAt(std::string_view bytes, std::size_t offset,
+            const std::string& item, const std::string& fault) const
+        {
+            const auto position = positionOf(bytes, offset);
+            fail((item.empty() ? "" : item + ", ") + "line " + std::to_string(position.line)
+                + ", column " + std::to_string(position.column) + ": " + fault);
+        }
+
+        // A JSON whole number as a long long: nothing for another type, the nearest limit for
+        // one beyond that range, so range checks refuse it instead of cutting it to size.
+        static std::optional<long long> wholeNumber(const json& value)
+        {
+            if (value.is_number_unsigned()) {
+                const auto number = value.get<json::number_unsigned_t>();
+                return number > static_cast<json::number_unsigned_t>(LLONG_MAX)
+                    ? LLONG_MAX
+                    : static_cast<long long>(number);
+            }
+            if (value.is_number_integer())
+                return value.get<long long>();
+            return std::nullopt;
         }
 
         void checkFields(const json& object, const std::string& item,
@@ -164,13 +292,15 @@ namespace {
             const std::string where = kind + " at place " + std::to_string(index + 1);
             if (!entry.is_object())
                 fail(where + ": must be an object");
-            if (!entry.contains("number") || !entry["number"].is_number_integer())
+            const auto given
+                = entry.contains("number") ? wholeNumber(entry["number"]) : std::nullopt;
+            if (!given)
                 fail(where + ": \"number\" is missing or not a whole number");
-            const int value = entry["number"].get<int>();
-            if (value < first || value > last) {
-                fail(kind + " " + std::to_string(value) + ": the number must be "
+            if (*given < first || *given > last) {
+                fail(kind + " " + entry["number"].dump() + ": the number must be "
                     + std::to_string(first) + " to " + std::to_string(last));
             }
+            const int value = static_cast<int>(*given);
             if (!seen.insert(value).second)
                 fail(kind + " " + std::to_string(value) + ": the number is used twice");
             return value;
@@ -208,6 +338,15 @@ namespace {
                     tag += static_cast<char>(std::tolower(static_cast<unsigned char>(value[i++])));
                 if (std::find(kAllowedTags.begin(), kAllowedTags.end(), tag) == kAllowedTags.end())
                     fail(where + " uses <" + tag + ">, which is not among the tags the app shows");
+                // No tag takes attributes: they are how rich text would reach for files.
+                while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i])))
+                    ++i;
+                if (i < value.size() && value[i] == '/')
+                    ++i;
+                if (i >= value.size() || value[i] != '>')
+                    fail(where + " gives <" + tag
+                        + "> attributes or leaves it open; tags take "
+                          "no attributes");
             }
             for (std::size_t at = value.find('&'); at != std::string::npos;
                  at = value.find('&', at + 1)) {
@@ -218,6 +357,17 @@ namespace {
                     == kAllowedEntities.end())
                     fail(where + " uses an & that is not &lt; &gt; &amp; or &nbsp;");
             }
+        }
+
+        Topic topic(const json& entry, const std::string& item) const
+        {
+            if (!entry.contains("topic") || !entry["topic"].is_string())
+                fail(item + ": \"topic\" is missing or not a text");
+            const std::string id = entry["topic"].get<std::string>();
+            const auto found = topicById(id);
+            if (!found)
+                fail(item + ": unknown topic \"" + id + "\"");
+            return *found;
         }
 
         std::optional<PaneLayout> pane(const json& entry, const char* field,
@@ -239,13 +389,15 @@ namespace {
                 fail(where + " must be an object");
             checkFields(settings, where, { "heightPercent", "scrollbar" });
             PaneLayout layout;
-            if (!settings.contains("heightPercent")
-                || !settings["heightPercent"].is_number_integer())
+            const auto height = settings.contains("heightPercent")
+                ? wholeNumber(settings["heightPercent"])
+                : std::nullopt;
+            if (!height)
                 fail(where + ": \"heightPercent\" is missing or not a whole number");
-            layout.heightPercent = settings["heightPercent"].get<int>();
-            if (layout.heightPercent < 20 || layout.heightPercent > 90)
+            if (*height < 20 || *height > 90)
                 fail(where + ": \"heightPercent\" must be 20 to 90");
-            const std::string scrollbar = settings.value("scrollbar", std::string("asNeeded"));
+            layout.heightPercent = static_cast<int>(*height);
+            const json scrollbar = settings.value("scrollbar", json("asNeeded"));
             if (scrollbar != "always" && scrollbar != "asNeeded")
                 fail(where + ": \"scrollbar\" must be \"always\" or \"asNeeded\"");
             layout.scrollbarAlwaysOn = scrollbar == "always";
@@ -263,18 +415,19 @@ namespace {
                 question.number = number(entry, "question", index, 1, m_rules.questionCount, seen);
                 const std::string item = "question " + std::to_string(question.number);
                 checkFields(entry, item,
-                    { "number", "text", "picture", "options", "key", "solution", "questionPane",
-                        "reviewPane" });
+                    { "number", "text", "picture", "options", "key", "solution", "topic",
+                        "questionPane", "reviewPane" });
                 question.text = text(entry, "text", item);
                 if (entry.contains("picture")) {
                     if (!entry["picture"].is_string())
                         fail(item + ": \"picture\" must be a file name");
                     question.picture = entry["picture"].get<std::string>();
-                    const bool present = std::any_of(m_files.begin(), m_files.end(),
-                        [&](const File& file) { return file.path == question.picture; });
+                    const bool present = picture(question.picture).has_value();
                     if (!present || !question.picture.ends_with(".svg"))
                         fail(item + ": the picture \"" + question.picture
                             + "\" is not an SVG file in content/");
+                    if (const auto fault = svgFault(*picture(question.picture)))
+                        fail(item + ": the picture \"" + question.picture + "\" " + *fault);
                 }
                 if (!entry.contains("options") || !entry["options"].is_array()
                     || entry["options"].size() != 5)
@@ -287,11 +440,13 @@ namespace {
                     question.options[k] = option.get<std::string>();
                     checkRichText(question.options[k], where);
                 }
-                const std::string key = entry.value("key", std::string());
+                const json givenKey = entry.value("key", json());
+                const std::string key = givenKey.is_string() ? givenKey.get<std::string>() : "";
                 if (key.size() != 1 || key[0] < 'a' || key[0] > 'e')
                     fail(item + ": the key must be one of a, b, c, d, e");
                 question.key = key[0] - 'a';
                 question.solution = text(entry, "solution", item);
+                question.topic = topic(entry, item);
                 question.questionPane
                     = pane(entry, "questionPane", item, m_rules.questionPanes, question.number);
                 question.reviewPane
@@ -314,8 +469,8 @@ namespace {
                 Essay essay;
                 essay.number = number(entry, "essay", index, first, last, seen);
                 const std::string item = "essay " + std::to_string(essay.number);
-                checkFields(
-                    entry, item, { "number", "question", "answer", "points", "reviewPane" });
+                checkFields(entry, item,
+                    { "number", "question", "answer", "points", "topic", "reviewPane" });
                 essay.question = text(entry, "question", item);
                 essay.answer = text(entry, "answer", item);
                 if (!entry.contains("points") || !entry["points"].is_array()
@@ -327,12 +482,20 @@ namespace {
                     essay.points.push_back(point.get<std::string>());
                     checkRichText(essay.points.back(), item + ": a point");
                 }
+                essay.topic = topic(entry, item);
                 essay.reviewPane
                     = pane(entry, "reviewPane", item, m_rules.reviewPanes, essay.number);
                 essays[static_cast<std::size_t>(essay.number - first)] = std::move(essay);
             }
             requireAll(seen, "essay", first, last);
             return essays;
+        }
+
+        std::optional<std::string_view> picture(std::string_view path) const
+        {
+            const auto file = std::find_if(
+                m_files.begin(), m_files.end(), [&](const File& f) { return f.path == path; });
+            return file == m_files.end() ? std::nullopt : std::optional(file->bytes);
         }
 
         std::string m_fileName;

@@ -16,9 +16,10 @@ inline constexpr int kClosed = 1;
 inline constexpr int kOpeningStart = 2;
 inline constexpr int kOpen = 10;
 inline constexpr int kExitPanel = 11;
-// The backdrop `hit` closes the menu from the opening on, up to the last start panel, so a
-// shown panel can be left without starting its package.
-inline constexpr int kBackdropLast = 108;
+// The backdrop `hit` closes the menu while it opens, stands open and shows its exit panel.
+// A confirmation is left by its own no, and a start panel only by its `mulai`: a package's
+// clock is stopped once its panel shows, so closing the menu there would strand the attempt.
+inline constexpr int kBackdropLast = kExitPanel;
 inline constexpr int kClosingStart = 115;
 inline constexpr int kLength = 124; // the closing animation runs 115 to 124, then wraps to 1
 

@@ -78,16 +78,16 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
     const int first = info.firstQuestionScreen();
     const int lastAttempt = info.lastAttemptScreen();
 
-    // Shared by the whole attempt; the clock label and the time-up notice stay on the finish
-    // screen too, so time running out there still shows.
+    // Shared by the whole attempt. The clock label and the time-up notice end with it: the
+    // finish screen belongs to a test already over, and the score screen shows the time left.
     placeExitDialog(main, m_panel, first, lastAttempt, DialogKind::Stop, id);
     main.addControl(ControlDef::button("stopdulu", first, lastAttempt)
                         .withRole(roleCode(RoleKind::StopButton, id)));
-    main.addControl(ControlDef::label("timer_txt", first, info.finishScreen(), "02:00:00")
+    main.addControl(ControlDef::label("timer_txt", first, lastAttempt, "02:00:00")
                         .withRole(roleCode(RoleKind::ClockLabel, id)));
-    main.addControl(ControlDef::sequence("button4", first, info.finishScreen(), m_panel)
+    main.addControl(ControlDef::sequence("button4", first, lastAttempt, m_panel)
                         .withRole(roleCode(RoleKind::TimeUpNotice, id)));
-    main.addControl(ControlDef::button("button5", first, info.finishScreen())
+    main.addControl(ControlDef::button("button5", first, lastAttempt)
                         .withRole(roleCode(RoleKind::TimeUpScore, id)));
 
     const auto& stopit

@@ -1,5 +1,7 @@
 #include "app/app.h"
+#include "qt/platform/app_identity.h"
 #include "qt/platform/qt_platform.h"
+#include "qt/platform/startup_error.h"
 #include "qt/widgets/theme.h"
 #include "qt/window.h"
 
@@ -7,25 +9,26 @@
 
 #include <iostream>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Latihan Geografi"));
+    // The app takes no command line: Qt gets the program name alone, so no option can make
+    // it read a style sheet or look for plugins elsewhere.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    qt::platform::applyAppIdentity();
 
     // Without a font for these letters every screen would be empty boxes; say so instead.
-    if (!qt::widgets::theme::fontShowsText(
-            qt::widgets::theme::baseFont(), qt::widgets::theme::fontSample())) {
-        std::cerr << "latihan-geografi: no installed font can show the app's texts; install "
-                     "a font such as fonts-dejavu-core or fonts-noto-core\n";
-        return 1;
-    }
+    const QFont font = qt::widgets::theme::baseFont();
+    if (!qt::widgets::theme::fontShowsText(font, qt::widgets::theme::fontSample()))
+        return qt::platform::reportStartupError(
+            qt::platform::fontErrorText(font.families()), std::cerr);
 
     content::Bank bank;
     try {
         bank = app::loadEmbeddedBank();
     } catch (const content::BankError& error) {
-        std::cerr << "latihan-geografi: the question bank is broken: " << error.what() << '\n';
-        return 1;
+        return qt::platform::reportStartupError(
+            qt::platform::bankErrorText(error.what()), std::cerr);
     }
 
     qt::platform::QtPlatform platform;

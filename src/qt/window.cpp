@@ -6,16 +6,32 @@
 #include "qt/widgets/corner_menu_view.h"
 #include "qt/widgets/prompt_view.h"
 #include "qt/widgets/theme.h"
+#include "qt/widgets/wording.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QSessionManager>
 #include <QVBoxLayout>
 #include <QtDebug>
 
 namespace qt {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+    // The essays still ahead of the student on `screen`, all of them before the first.
+    int essaysLeft(const model::Screen& screen, const model::PackageFacts& facts)
+    {
+        if (screen.kind != model::ScreenKind::Essay)
+            return facts.essayCount;
+        return facts.itemCount() - screen.item + 1;
+    }
+
+} // namespace
 using model::RoleKind;
 using widgets::PromptView;
 
@@ -23,28 +39,35 @@ Window::Window(app::App& app, platform::QtPlatform& platform)
     : m_app(app)
     , m_face(app.face())
     , m_platform(platform)
-    , m_context { app.face(), [this](const std::string& path) { deliverTap(path); } }
+    , m_context { app.face(), [this](const std::string& path) { deliverPress(path); } }
     , m_keys([this] { deliverKey(); })
     , m_stack(new QGridLayout(this))
     , m_base(new QWidget)
     , m_baseLayout(new QVBoxLayout(m_base))
+    , m_clock([] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    })
 {
     setObjectName(u"window"_s);
     setWindowTitle(u"Latihan Geografi"_s);
     setAttribute(Qt::WA_StyledBackground);
-    setFont(widgets::theme::baseFont());
-    setStyleSheet(widgets::theme::styleSheet());
-    setMinimumSize(360, 640);
-    resize(420, 760);
+    applyScale(widgets::theme::scaleFor(kDefaultSize));
+    setMinimumSize(kMinimumSize);
+    resize(kDefaultSize);
 
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_base, 0, 0);
     m_baseLayout->setContentsMargins(0, 0, 0, 0);
     m_baseLayout->setSpacing(0);
 
-    QCoreApplication::instance()->installEventFilter(&m_keys);
+    QApplication::instance()->installEventFilter(&m_keys);
     m_platform.onDisplayTick = [this] { m_app.stage().displayTick(); };
     m_platform.onDelivered = [this] { refresh(); };
+    if (auto* gui = qobject_cast<QGuiApplication*>(QApplication::instance())) {
+        connect(gui, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { m_sessionEnding = true; });
+    }
 }
 
 Window::~Window()
@@ -69,6 +92,71 @@ void Window::deliverKey()
 {
     m_app.stage().keyDown();
     refresh();
+}
+
+void Window::deliverPress(const std::string& path)
+{
+    if (m_clock() - m_sceneChangedAt < kTapGuard)
+        return;
+    deliverTap(path);
+}
+
+Window::Scene Window::currentScene() const
+{
+    const stage::Control* menu = m_face.mainControl(RoleKind::CornerMenu);
+    model::MenuScene scene = menu ? app::Face::menuScene(*menu) : model::MenuScene {};
+    scene.openness = 0; // an animation's frames are one change, not many
+    return { m_face.screen(), scene };
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    const auto* gui = qobject_cast<const QGuiApplication*>(QApplication::instance());
+    if (m_platform.isLeaving() || m_sessionEnding || (gui && gui->isSavingSession())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_face.mainControl(RoleKind::ExitDialog) || m_face.mainControl(RoleKind::StopDialog))
+        deliverKey();
+    else
+        openExitPanel();
+}
+
+std::string Window::menuButtonPath(RoleKind kind) const
+{
+    const stage::Control* menu = m_face.mainControl(RoleKind::CornerMenu);
+    if (!menu || !menu->sequence())
+        return {};
+    for (const auto& child : menu->sequence()->controls()) {
+        if (app::Face::roleOf(*child).kind == kind && child->isVisible())
+            return menu->name() + '/' + child->name();
+    }
+    return {};
+}
+
+void Window::openExitPanel()
+{
+    const std::string exit = menuButtonPath(RoleKind::MenuExit);
+    if (!exit.empty()) {
+        deliverTap(exit);
+        return;
+    }
+    const std::string open = menuButtonPath(RoleKind::MenuButton);
+    if (open.empty())
+        return;
+    m_exitPanelPending = true;
+    deliverTap(open);
+}
+
+void Window::continueToExitPanel()
+{
+    const model::MenuScene menu = m_scene.menu;
+    if (menu.phase == model::MenuPhase::Opening)
+        return;
+    m_exitPanelPending = false;
+    if (menu.phase == model::MenuPhase::Open && menu.panel == model::MenuPanel::Items)
+        deliverTap(menuButtonPath(RoleKind::MenuExit));
 }
 
 QWidget* Window::widgetFor(const stage::Control& control) const
@@ -98,6 +186,12 @@ void Window::refresh()
     }
     m_page->syncPage();
     updateSheet();
+    if (const Scene scene = currentScene(); !(scene == m_scene)) {
+        m_scene = scene;
+        m_sceneChangedAt = m_clock();
+    }
+    if (m_exitPanelPending)
+        continueToExitPanel();
 }
 
 void Window::showPage(const model::Screen& screen)
@@ -148,13 +242,12 @@ ControlView* Window::viewFor(
         entry.widget->setObjectName(QString::fromStdString(path));
     } else {
         entry.view = nullptr;
-#ifndef NDEBUG
         // A control the logic shows but no view draws: a student could never see or tap it.
         if (control.isVisible() && !entry.reported) {
             entry.reported = true;
+            m_unshown.push_back(path);
             qWarning("latihan-geografi: no view shows the control %s", path.c_str());
         }
-#endif
     }
     return entry.view;
 }
@@ -197,21 +290,25 @@ ControlView* Window::createDialog(const model::ControlRole& role)
     }
     if (role.kind == RoleKind::StopDialog && role.package) {
         auto* dialog = new PromptView(m_context, PromptView::Look::Overlay, u"Akhiri tes?"_s, {},
-            { { RoleKind::StopResume, u"Kembali ke soal"_s, "" },
-                { RoleKind::StopEnd, u"Akhiri tes"_s, "quiet" } });
+            widgets::safeThenDestructive(
+                RoleKind::StopResume, u"Kembali ke soal"_s, RoleKind::StopEnd, u"Akhiri tes"_s));
         dialog->setMessageSource([this, package = *role.package] {
-            const int left = m_face.sheet(package).unanswered;
-            QString message = left > 0 ? u"Masih ada %1 soal yang belum dijawab."_s.arg(left)
-                                       : u"Semua soal pilihan ganda sudah dijawab."_s;
-            return message + u" Waktu terus berjalan selama pesan ini terbuka."_s;
+            return widgets::wording::workLeft(m_face.sheet(package).unanswered,
+                       essaysLeft(m_face.screen(), app::Face::facts(package)))
+                + u" Waktu terus berjalan selama pesan ini terbuka."_s;
         });
         m_dialog = dialog;
         return addOverlay(dialog);
     }
-    auto* dialog = new PromptView(m_context, PromptView::Look::Overlay, u"Keluar dari aplikasi?"_s,
-        u"Jawaban dan skor tidak disimpan."_s,
-        { { RoleKind::ExitLeave, u"Ya, keluar"_s, "quiet" },
-            { RoleKind::ExitStay, u"Tidak"_s, "" } });
+    // Outside an attempt nothing is lost by leaving; after one, its score is.
+    const model::ScreenKind kind = m_face.screen().kind;
+    const QString message = kind == model::ScreenKind::Finish || kind == model::ScreenKind::Score
+        ? u"Skor paket ini tidak disimpan."_s
+        : u"Sampai jumpa di latihan berikutnya."_s;
+    auto* dialog
+        = new PromptView(m_context, PromptView::Look::Overlay, u"Keluar dari aplikasi?"_s, message,
+            widgets::safeThenDestructive(RoleKind::ExitStay, u"Tidak, tetap di sini"_s,
+                RoleKind::ExitLeave, u"Ya, keluar"_s));
     m_dialog = dialog;
     return addOverlay(dialog);
 }
@@ -300,6 +397,8 @@ void Window::updateSheet()
         current = page <= app::Face::facts(m_sheet->package()).questionCount ? page : 0;
     }
     m_sheet->setCurrent(current);
+    m_sheet->setVerdictsShown(
+        screen.kind == model::ScreenKind::Score || screen.kind == model::ScreenKind::AnswerKey);
 }
 
 void Window::restack()
@@ -312,13 +411,20 @@ void Window::restack()
     }
 }
 
+void Window::applyScale(const widgets::theme::Scale& scale)
+{
+    if (scale.bodyPx == m_bodyPx)
+        return;
+    m_bodyPx = scale.bodyPx;
+    // The application's font, so widgets made before they join the window measure alike.
+    QApplication::setFont(widgets::theme::baseFont(scale.bodyPx));
+    setStyleSheet(widgets::theme::styleSheet(scale.bodyPx));
+}
+
 void Window::resizeEvent(QResizeEvent* event)
 {
+    applyScale(widgets::theme::scaleFor(event->size()));
     QWidget::resizeEvent(event);
-    for (auto& [id, entry] : m_entries) {
-        if (entry.widget)
-            entry.view->windowResized(event->size());
-    }
 }
 
 } // namespace qt

@@ -3,13 +3,17 @@
 #include "qt/pages/page.h"
 #include "qt/platform/key_filter.h"
 #include "qt/widgets/control_view.h"
+#include "qt/widgets/theme.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QGridLayout;
 class QVBoxLayout;
@@ -39,8 +43,19 @@ using widgets::ControlView;
 // reaches the app through the platform.
 class Window final : public QWidget, public widgets::ViewHost {
 public:
+    // How long after a change of screen a press is still taken as the end of the last one: the
+    // second press of a double-click must not answer a question the student has not seen.
+    static constexpr std::chrono::milliseconds kTapGuard { 300 };
+    using Clock = std::function<std::chrono::milliseconds()>;
+    // Fits a 1366x768 screen at 125 % with its title bar and a panel; a phone's portrait at least.
+    static constexpr QSize kDefaultSize { 960, 540 };
+    static constexpr QSize kMinimumSize { 360, 540 };
+
     Window(app::App& app, platform::QtPlatform& platform);
     ~Window() override;
+
+    // The clock the tap guard reads; a steady clock unless a test sets its own.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
 
     // Starts the app and shows its first screen.
     void start();
@@ -51,20 +66,40 @@ public:
 
     // The widget that shows `control`, or null when it has none.
     QWidget* widgetFor(const stage::Control& control) const;
+    // The paths of controls the logic has shown that no view could draw, in the order met.
+    const std::vector<std::string>& unshownControls() const { return m_unshown; }
 
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The window's close button asks, as a key does; only the app's leave or the end of the
+    // session closes the window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Entry {
         QPointer<QWidget> widget;
         ControlView* view = nullptr;
         std::uint64_t seen = 0;
-        bool reported = false; // a visible control without a view, said once
+        bool reported = false; // a visible control without a view, recorded once
     };
 
+    // What the student looks at; a change of it starts the tap guard.
+    struct Scene {
+        model::Screen screen;
+        model::MenuScene menu;
+        bool operator==(const Scene&) const = default;
+    };
+
+    void deliverPress(const std::string& path);
+    Scene currentScene() const;
+    // Where no dialog opens, a close request opens the corner menu's exit panel instead.
+    void openExitPanel();
+    void continueToExitPanel();
+    // The path of the corner menu's button with this role, or empty when it has none.
+    std::string menuButtonPath(model::RoleKind kind) const;
+    void applyScale(const widgets::theme::Scale& scale);
     void showPage(const model::Screen& screen);
     void syncSequence(
         const stage::Sequence& sequence, widgets::ViewHost& host, const std::string& prefix);
@@ -98,6 +133,13 @@ private:
     QPointer<widgets::PromptView> m_dialog;
     std::unordered_map<std::uint64_t, Entry> m_entries;
     std::uint64_t m_generation = 0;
+    Clock m_clock;
+    Scene m_scene;
+    std::chrono::milliseconds m_sceneChangedAt { std::chrono::milliseconds::min() / 2 };
+    bool m_exitPanelPending = false;
+    bool m_sessionEnding = false;
+    int m_bodyPx = 0;
+    std::vector<std::string> m_unshown;
 };
 
 } // namespace qt

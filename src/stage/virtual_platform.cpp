@@ -4,11 +4,26 @@
 
 namespace stage {
 
+namespace {
+
+    using std::chrono::milliseconds;
+
+    // `from` plus `step`, or nothing when that lies past the end of virtual time: such an
+    // event never happens, and time itself stops at the end rather than wrapping.
+    std::optional<milliseconds> later(milliseconds from, milliseconds step)
+    {
+        if (step > milliseconds::max() - from)
+            return std::nullopt;
+        return from + step;
+    }
+
+} // namespace
+
 class VirtualPlatform::Timer final : public RepeatingTimer {
 public:
     Timer(VirtualPlatform& platform, std::chrono::milliseconds interval, int repeatCount)
         : m_platform(&platform)
-        , m_interval(interval)
+        , m_interval(std::max(interval, milliseconds(0)))
         , m_repeatCount(repeatCount)
     {
         platform.m_timers.push_back(this);
@@ -26,17 +41,18 @@ public:
             return;
         m_started = true;
         m_running = m_repeatCount > 0;
-        m_due = m_platform->m_now + m_interval;
+        m_due = later(m_platform->m_now, m_interval);
     }
     void stop() override { m_running = false; }
     bool isRunning() const override { return m_running; }
-    std::chrono::milliseconds due() const { return m_due; }
+    // When the next repeat happens, if ever.
+    std::optional<milliseconds> due() const { return m_running ? m_due : std::nullopt; }
 
     // One repeat; the completion follows the last one in the same turn.
     void fire()
     {
         ++m_ticks;
-        m_due += m_interval;
+        m_due = later(*m_due, m_interval);
         const bool last = m_ticks >= m_repeatCount;
         if (last)
             m_running = false;
@@ -53,11 +69,11 @@ private:
     int m_ticks = 0;
     bool m_started = false;
     bool m_running = false;
-    std::chrono::milliseconds m_due { 0 };
+    std::optional<milliseconds> m_due;
 };
 
 VirtualPlatform::VirtualPlatform(std::chrono::milliseconds displayTickPeriod)
-    : m_tickPeriod(displayTickPeriod)
+    : m_tickPeriod(std::max(displayTickPeriod, milliseconds(1)))
 {
 }
 
@@ -72,7 +88,7 @@ std::unique_ptr<RepeatingTimer> VirtualPlatform::createTimer(
 void VirtualPlatform::setDisplayTickActive(bool active)
 {
     if (active && !m_tickActive)
-        m_nextTick = m_now + m_tickPeriod;
+        m_nextTick = later(m_now, m_tickPeriod);
     m_tickActive = active;
 }
 
@@ -82,24 +98,26 @@ int VirtualPlatform::runningTimerCount() const
         std::count_if(m_timers.begin(), m_timers.end(), [](Timer* t) { return t->isRunning(); }));
 }
 
-void VirtualPlatform::advance(std::chrono::milliseconds duration)
+void VirtualPlatform::advance(milliseconds duration)
 {
-    const auto end = m_now + duration;
+    const auto end
+        = later(m_now, std::max(duration, milliseconds(0))).value_or(milliseconds::max());
     while (!left) {
         Timer* next = nullptr;
         for (Timer* timer : m_timers) {
-            if (timer->isRunning() && (!next || timer->due() < next->due()))
+            if (timer->due() && (!next || *timer->due() < *next->due()))
                 next = timer;
         }
-        const bool tickFirst = m_tickActive && (!next || m_nextTick <= next->due());
+        const auto tick = m_tickActive ? m_nextTick : std::nullopt;
+        const bool tickFirst = tick && (!next || *tick <= *next->due());
         if (!tickFirst && !next)
             break;
-        const auto due = tickFirst ? m_nextTick : next->due();
+        const auto due = tickFirst ? *tick : *next->due();
         if (due > end)
             break;
         m_now = due;
         if (tickFirst) {
-            m_nextTick += m_tickPeriod;
+            m_nextTick = later(m_now, m_tickPeriod);
             if (onDisplayTick)
                 onDisplayTick();
         } else {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ public:
     // Called on each display tick; the owner points it at the stage.
     std::function<void()> onDisplayTick;
 
-    // Lets `duration` of virtual time pass; an event due exactly at the end happens.
+    // Lets `duration` of virtual time pass; an event due exactly at the end happens. Time
+    // stops at the largest value it can hold, and an event due past that never happens.
     void advance(std::chrono::milliseconds duration);
     std::chrono::milliseconds now() const { return m_now; }
     std::chrono::milliseconds displayTickPeriod() const { return m_tickPeriod; }
@@ -44,7 +46,7 @@ private:
     std::chrono::milliseconds m_now { 0 };
     std::chrono::milliseconds m_tickPeriod;
     bool m_tickActive = false;
-    std::chrono::milliseconds m_nextTick { 0 };
+    std::optional<std::chrono::milliseconds> m_nextTick;
     std::uint64_t m_nextTimerSerial = 0;
     std::vector<Timer*> m_timers; // in creation order: equal due times fire in that order
 };

@@ -17,7 +17,8 @@
 namespace testing_support {
 
 // The app in its real window, offscreen, started. Leaving is counted instead of quitting, so
-// one test's exit cannot end the others.
+// one test's exit cannot end the others. The window's tap guard reads `now`, which moves only
+// when a test moves it.
 class WindowHarness {
 public:
     explicit WindowHarness(QSize size = { 420, 760 })
@@ -25,6 +26,7 @@ public:
         , app(platform, bank())
         , window(app, platform)
     {
+        window.setClock([this] { return now; });
         window.resize(size);
         window.show();
         window.start();
@@ -77,18 +79,22 @@ public:
         auto* found = qobject_cast<QPushButton*>(widget(path));
         return found && found->isVisible() ? found : nullptr;
     }
-    // A real mouse click on the button of the control at `path`; false when there is none.
-    bool click(std::string_view path)
+    // A real mouse click on the button of the control at `path`, a second after the last
+    // event; false when there is none.
+    bool click(std::string_view path) { return clickAfter(std::chrono::seconds(1), path); }
+    bool clickAfter(std::chrono::milliseconds pause, std::string_view path)
     {
         QPushButton* target = button(path);
         if (!target)
             return false;
+        now += pause;
         QTest::mouseClick(target, Qt::LeftButton);
         flush();
         return true;
     }
 
     int quits = 0;
+    std::chrono::milliseconds now {};
     qt::platform::QtPlatform platform;
     app::App app;
     qt::Window window;

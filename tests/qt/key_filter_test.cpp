@@ -54,13 +54,40 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QPushButton* no = harness.button("button2");
         QVERIFY(no);
-        QCOMPARE(no->text(), QStringLiteral("Tidak"));
+        QCOMPARE(no->text(), QStringLiteral("Tidak, tetap di sini"));
 
         QVERIFY(harness.click("button2"));
         QVERIFY(!harness.control("respon")->isVisible());
         QVERIFY(!dialog->isVisible());
         QVERIFY(!harness.button("button2"));
         QCOMPARE(harness.quits, 0);
+    }
+
+    void aLoneModifierOpensNothingButAModifiedKeyDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        for (const auto& [name, key] :
+            { std::pair { "shift", Qt::Key_Shift }, { "control", Qt::Key_Control },
+                { "alt", Qt::Key_Alt }, { "altgr", Qt::Key_AltGr }, { "meta", Qt::Key_Meta },
+                { "super", Qt::Key_Super_L }, { "caps lock", Qt::Key_CapsLock } })
+            QTest::newRow(name) << int(key);
+    }
+    void aLoneModifierOpensNothingButAModifiedKeyDoes()
+    {
+        QFETCH(int, key);
+        WindowHarness harness;
+        testing_support::startPackage(harness, packages::kCatalogue[0]);
+        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+            QKeyEvent event(type, key, Qt::NoModifier);
+            QApplication::sendEvent(&harness.window, &event);
+        }
+        harness.flush();
+        QVERIFY(!harness.control("respon")->isVisible());
+        QVERIFY(!harness.widget("respon")->isVisible());
+
+        QTest::keyClick(&harness.window, Qt::Key_Tab, Qt::AltModifier);
+        harness.flush();
+        QVERIFY(harness.control("respon")->isVisible());
     }
 
     void keyDuringAnAttemptOpensTheStopDialog()

@@ -1,5 +1,6 @@
 #include "qt/platform/qt_platform.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTest>
 
@@ -32,9 +33,9 @@ private slots:
         auto timer = platform.createTimer(std::chrono::milliseconds(5), repeatCount);
         timer->onTick = [&] { events << u"tick"_s; };
         timer->onComplete = [&] { events << u"complete"_s; };
-        const auto& qtTimer = static_cast<QtRepeatingTimer&>(*timer).timer();
-        QCOMPARE(qtTimer.timerType(), Qt::PreciseTimer);
-        QCOMPARE(qtTimer.interval(), 5);
+        const auto& qtTimer = static_cast<QtRepeatingTimer&>(*timer);
+        QCOMPARE(qtTimer.timer().timerType(), Qt::PreciseTimer);
+        QCOMPARE(qtTimer.interval(), std::chrono::milliseconds(5));
         QVERIFY(!timer->isRunning());
 
         timer->start();
@@ -43,6 +44,51 @@ private slots:
         QTest::qWait(40);
         QCOMPARE(events, expected); // nothing after the completion
         QVERIFY(!timer->isRunning());
+    }
+
+    // The event loop blocked for 2.5 s inside the first tick, as a stalled process would be:
+    // the missed ticks arrive together right after it, and the rest on time.
+    void ticksMissedInAStallArriveAtOnceAndTheCompletionOnTime()
+    {
+        constexpr qint64 kInterval = 100;
+        constexpr int kRepeats = 30;
+        constexpr qint64 kStall = 2500;
+        // Room for a loaded machine; a timer that only counts its ticks would be 2.5 s late.
+        constexpr qint64 kSlack = 1000;
+        QtPlatform platform([] {});
+        QElapsedTimer clock;
+        clock.start();
+        auto timer = platform.createTimer(std::chrono::milliseconds(kInterval), kRepeats);
+        QList<qint64> arrivals;
+        qint64 completedAt = -1;
+        qsizetype ticksAtCompletion = 0;
+        timer->onTick = [&] {
+            arrivals << clock.elapsed();
+            if (arrivals.size() == 1) {
+                QElapsedTimer stall;
+                stall.start();
+                while (stall.elapsed() < kStall) { }
+            }
+        };
+        timer->onComplete = [&] {
+            completedAt = clock.elapsed();
+            ticksAtCompletion = arrivals.size();
+        };
+        timer->start();
+        QTRY_VERIFY_WITH_TIMEOUT(completedAt >= 0, 10000);
+
+        QCOMPARE(ticksAtCompletion, kRepeats);
+        for (qsizetype k = 0; k < arrivals.size(); ++k)
+            QVERIFY2(arrivals[k] >= (k + 1) * kInterval, "a tick came early");
+        const qint64 stallEnd = arrivals[0] + kStall;
+        const qsizetype missed = stallEnd / kInterval; // ticks due by the end of the stall
+        QVERIFY2(arrivals[missed - 1] - stallEnd < kSlack,
+            qPrintable(u"tick %1 came %2 ms after the stall"_s.arg(missed).arg(
+                arrivals[missed - 1] - stallEnd)));
+        QVERIFY2(completedAt < kRepeats * kInterval + kSlack,
+            qPrintable(u"completed at %1 ms"_s.arg(completedAt)));
+        QTest::qWait(3 * kInterval);
+        QCOMPARE(arrivals.size(), kRepeats);
     }
 
     void stoppedTimerNeverTicksNorStartsAgain()

@@ -129,6 +129,9 @@ private slots:
         QCOMPARE(harness.screen(), info.firstQuestionScreen() + 1);
         QCOMPARE(harness.widget(markPath(info, 1))->accessibleName(), u"Soal 1, jawaban C"_s);
         QCOMPARE(harness.widget(markPath(info, 2))->accessibleName(), u"Soal 2, belum dijawab"_s);
+        QVERIFY(showsText(harness.window, u"Soal 1: C tercatat"_s));
+        QCOMPARE(harness.widget(markPath(info, 2))->property("current"), QVariant(true));
+        QCOMPARE(harness.widget(markPath(info, 1))->property("current"), QVariant(false));
         QVERIFY(showsText(harness.window, u"Soal 2 dari 50"_s));
         QVERIFY(!showsText(harness.window, u"Soal 1 dari 50"_s));
         QCOMPARE(harness.button("tombol2e")->accessibleName(), u"Soal 2, jawaban E"_s);
@@ -145,7 +148,8 @@ private slots:
         harness.answer(3, 'b');
         QVERIFY(harness.click("stopdulu"));
         QVERIFY(harness.widget("respon")->isVisible());
-        QVERIFY(showsText(harness.window, u"Masih ada 47 soal yang belum dijawab."_s));
+        QVERIFY(
+            showsText(harness.window, u"Masih ada 47 soal pilihan ganda yang belum dikerjakan."_s));
         QVERIFY(harness.click("button1"));
         QVERIFY(!harness.widget("respon")->isVisible());
         QCOMPARE(harness.screen(), info.firstQuestionScreen() + 3);
@@ -158,6 +162,45 @@ private slots:
         QVERIFY(!harness.widget("respon")->isVisible());
         QVERIFY(harness.click("lihatskorebutton"));
         QCOMPARE(harness.screen(), info.scoreScreen());
+    }
+
+    void stopDialogCountsTheEssaysLeftToo()
+    {
+        const auto& info = package(2);
+        WindowHarness harness;
+        startPackage(harness, info);
+        harness.answer(38, 'a');
+        harness.tap("stopdulu");
+        QVERIFY(showsText(harness.window,
+            u"Masih ada 2 soal pilihan ganda dan 5 soal uraian yang belum dikerjakan."_s));
+        harness.tap("button1");
+        harness.answer(2, 'a');
+        harness.tap("tombollanjut");
+        harness.tap("stopdulu");
+        QVERIFY(showsText(harness.window, u"Masih ada 4 soal uraian yang belum dikerjakan."_s));
+    }
+
+    void timeWarningsAreSaidInWordsUnderTheBar()
+    {
+        const auto& info = package(0);
+        WindowHarness harness;
+        startPackage(harness, info);
+        auto& timer = static_cast<qt::platform::QtRepeatingTimer&>(
+            *harness.app.packages().state(info.id).myTimer);
+        const auto warningShown = [&](const QString& text) {
+            harness.flush();
+            return showsText(harness.window, text);
+        };
+        QVERIFY(!warningShown(u"Waktu tinggal"_s));
+        for (int tick = 0; tick < 7200 - 600; ++tick)
+            timer.fire();
+        QVERIFY(warningShown(u"Waktu tinggal 10 menit lagi."_s));
+        for (int tick = 0; tick < 300; ++tick)
+            timer.fire();
+        QVERIFY(warningShown(u"Waktu tinggal 5 menit lagi."_s));
+        for (int tick = 0; tick < 240; ++tick)
+            timer.fire();
+        QVERIFY(warningShown(u"Waktu tinggal 1 menit lagi!"_s));
     }
 
     void scoreScreenShowsTheScoreAndTheRightAnswers_data()
@@ -180,8 +223,8 @@ private slots:
         startPackage(harness, info);
         answerAgainstKeys(harness, index, info.questionCount, right);
         for (int essay = 0; essay < info.essayCount; ++essay) {
-            QVERIFY(
-                showsText(harness.window, u"Soal uraian %1"_s.arg(info.questionCount + 1 + essay)));
+            QVERIFY(showsText(harness.window, u"Uraian %1 dari 5"_s.arg(1 + essay)));
+            QVERIFY(showsText(harness.window, u"Tulis jawabanmu di kertas."_s));
             QVERIFY(harness.click("tombollanjut"));
         }
         QCOMPARE(harness.screen(), info.finishScreen());
@@ -193,7 +236,43 @@ private slots:
         QVERIFY(showsText(harness.window, u"dari 100"_s));
         QVERIFY(showsText(harness.window,
             u"Benar %1 dari %2 soal pilihan ganda"_s.arg(right).arg(info.questionCount)));
+        QVERIFY(showsText(harness.window,
+            u"<b>%1</b> salah · <b>0</b> tidak dijawab"_s.arg(info.questionCount - right)));
+        // The sheet shows which answers were right.
+        const auto* first = harness.widget(markPath(info, 1));
+        const auto* last = harness.widget(markPath(info, info.questionCount));
+        QCOMPARE(first->property("verdict").toString(), right > 0 ? u"right"_s : u"wrong"_s);
+        QCOMPARE(last->property("verdict").toString(),
+            right == info.questionCount ? u"right"_s : u"wrong"_s);
         QVERIFY(harness.widget("timer_txt")->isVisible());
+    }
+
+    void scoreScreenNamesTheTopicThatLostTheMost()
+    {
+        const auto& info = package(1);
+        WindowHarness harness;
+        startPackage(harness, info);
+        // Every key but those of the Hidrosfer questions.
+        const auto& questions = harness.app.packages().items(model::PackageId::Geo2).questions;
+        int hidrosfer = 0;
+        for (int number = 1; number <= info.questionCount; ++number) {
+            const auto& question = questions[std::size_t(number - 1)];
+            const bool wrong = question.topic == content::Topic::Hidrosfer;
+            hidrosfer += wrong;
+            harness.tap("tombol" + std::to_string(number)
+                + char('a' + (wrong ? (question.key + 1) % 5 : question.key)));
+        }
+        QVERIFY(harness.click("lihatskorebutton"));
+        QVERIFY(hidrosfer > 0);
+        QVERIFY(showsText(harness.window,
+            u"Perlu dipelajari lagi: Hidrosfer (0 dari %1 benar)"_s.arg(hidrosfer)));
+
+        WindowHarness allRight;
+        startPackage(allRight, info);
+        answerAgainstKeys(allRight, 1, info.questionCount, info.questionCount);
+        QVERIFY(allRight.click("lihatskorebutton"));
+        QVERIFY(showsText(allRight.window, u"Benar 50 dari 50"_s));
+        QVERIFY(!showsText(allRight.window, u"Perlu dipelajari lagi"_s));
     }
 
     void retryPromptStartsAgainWithABlankSheet()
@@ -227,6 +306,8 @@ private slots:
 
         const auto& questions = harness.app.packages().items(model::PackageId::Geo).questions;
         const std::string pager(info.pager);
+        QCOMPARE(harness.widget(pager + "/sebelumnya")->property("ended"), QVariant(true));
+        QCOMPARE(harness.widget(pager + "/selanjutnya")->property("ended"), QVariant(false));
         const QString expected[] = {
             u"Jawabanmu: %1 — benar"_s.arg(letter(questions[0].key)),
             u"Jawabanmu: %1 — salah"_s.arg(letter((questions[1].key + 1) % 5)),
@@ -245,23 +326,34 @@ private slots:
         QCOMPARE(harness.screen(), info.scoreScreen());
     }
 
-    void panesTakeTheirSettingsAndStartAtTheTop()
+    void aPaneIsThePagesOneScrollArea()
     {
-        WindowHarness harness({ 360, 640 });
+        WindowHarness harness({ 1280, 800 });
         const auto& un = package(0);
         startPackage(harness, un);
         harness.answer(39, 'a');
         QCOMPARE(harness.screen(), un.questionScreen(40));
         auto* pane = qobject_cast<QScrollArea*>(harness.widget("asp"));
         QVERIFY(pane && pane->isVisible());
-        QCOMPARE(pane->height(), 640 * 60 / 100);
-        QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(showsText(*pane, u"Kota Sentra"_s));
-        harness.window.resize(1280, 800);
+        // Beside the options it fills the height and scrolls with the bar its settings ask for.
+        QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(pane->verticalScrollBar()->maximum() > 0);
+        QScrollArea* page = nullptr;
+        for (QWidget* up = pane->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                page = area;
+        }
+        QVERIFY(page && page != pane);
+        QCOMPARE(page->verticalScrollBar()->maximum(), 0);
+        // Above the options it opens out in full, and the page scrolls instead.
+        harness.window.resize(360, 640);
         harness.flush();
-        QCOMPARE(pane->height(), 800 * 60 / 100);
+        QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(pane->verticalScrollBar()->maximum(), 0);
+        QVERIFY(page->verticalScrollBar()->maximum() > 0);
 
-        // One pane serves the essay pages of the 2006 key and starts at the top on each.
+        // One pane serves the essay pages of the 2006 key; each page starts at the top.
         WindowHarness review({ 360, 640 });
         const auto& usbn = package(3);
         startPackage(review, usbn);
@@ -275,14 +367,63 @@ private slots:
             review.tap(pager + "/selanjutnya");
         auto* essayPane = qobject_cast<QScrollArea*>(review.widget(pager + "/pane"));
         QVERIFY(essayPane && essayPane->isVisible());
-        QCOMPARE(essayPane->height(), 640 * 70 / 100);
-        QCOMPARE(essayPane->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QVERIFY(essayPane->verticalScrollBar()->maximum() > 0);
-        essayPane->verticalScrollBar()->setValue(essayPane->verticalScrollBar()->maximum());
+        QCOMPARE(essayPane->verticalScrollBar()->maximum(), 0);
+        QScrollArea* reviewPage = nullptr;
+        for (QWidget* up = essayPane->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                reviewPage = area;
+        }
+        QVERIFY(reviewPage);
+        QScrollBar& scroll = *reviewPage->verticalScrollBar();
+        QVERIFY(scroll.maximum() > 0);
+        scroll.setValue(scroll.maximum());
         QVERIFY(review.click(pager + "/selanjutnya"));
         QCOMPARE(review.widget(pager + "/pane"), essayPane);
-        QCOMPARE(essayPane->verticalScrollBar()->value(), 0);
+        QCOMPARE(scroll.value(), 0);
         QVERIFY(showsText(*essayPane, u"Soal uraian 42"_s));
+    }
+
+    // Every control the logic shows on a tour of a package, its dialogs, its answer key and
+    // the corner menu's panels, has a view drawing it.
+    void everyShownControlHasAView_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < 4; ++index)
+            QTest::newRow(kCatalogue[std::size_t(index)].choiceButton.data()) << index;
+    }
+    void everyShownControlHasAView()
+    {
+        QFETCH(int, index);
+        const auto& info = package(index);
+        WindowHarness harness;
+        const auto step = [&harness](std::string_view path) {
+            harness.tap(path);
+            harness.settle();
+        };
+        harness.settle();
+        step("menu/button");
+        step("menu/exit");
+        step("menu/exitt");
+        startPackage(harness, info);
+        step("stopdulu");
+        step("button1");
+        harness.answer(info.questionCount, 'a');
+        for (int essay = 0; essay < info.essayCount; ++essay)
+            step("tombollanjut");
+        QCOMPARE(harness.screen(), info.finishScreen());
+        step("lihatskorebutton");
+        step("kunci");
+        const std::string pager(info.pager);
+        for (int page = 1; page < info.questionCount + info.essayCount; ++page)
+            step(pager + "/selanjutnya");
+        QCOMPARE(harness.screen(), info.answerKeyScreen());
+        step("menu/button");
+        step(index == 0 ? "menu/un2" : "menu/un1");
+        step("menu/button1");
+        std::string unshown;
+        for (const std::string& path : harness.window.unshownControls())
+            unshown += path + ' ';
+        QVERIFY2(unshown.empty(), unshown.c_str());
     }
 
     void timeUpShowsTheNoticeWhoseButtonLeadsToTheScore()
@@ -364,6 +505,7 @@ private slots:
         QVERIFY(showsText(harness.window, u"Keluar dari aplikasi?"_s));
         QPushButton* yes = harness.button("menu/responexit/button1");
         QVERIFY(yes);
+        harness.now += std::chrono::seconds(1);
         QTest::mouseClick(yes, Qt::LeftButton);
         QCOMPARE(harness.quits, 0);
         QTRY_COMPARE_WITH_TIMEOUT(harness.quits, 1, 2000);

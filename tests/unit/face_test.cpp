@@ -3,7 +3,10 @@
 #include "app/face.h"
 #include "packages/catalogue.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <vector>
 
 using model::ControlRole;
 using model::PackageId;
@@ -178,4 +181,74 @@ TEST(FaceTest, roleCodesRoundTrip)
     };
     for (const ControlRole& role : roles)
         EXPECT_EQ(ControlRole::fromCode(role.code()), role) << static_cast<int>(role.kind);
+}
+
+// Scripted attempts on UN Paket 01: each question right unless its topic is listed, where
+// that many of the topic's questions (the first ones) get the option after the key.
+TEST(FaceTest, weakestTopicsAreTheOnesThatLostTheMostQuestions)
+{
+    using content::Topic;
+    struct Wrong {
+        Topic topic;
+        int count;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Wrong> wrong;
+        std::vector<Topic> expected;
+    };
+    const Case cases[] = {
+        { "all right", {}, {} },
+        { "one topic worst", { { Topic::Hidrosfer, 3 }, { Topic::Atmosfer, 1 } },
+            { Topic::Hidrosfer } },
+        { "a tie, in list order", { { Topic::Peta, 2 }, { Topic::Hidrosfer, 2 } },
+            { Topic::Hidrosfer, Topic::Peta } },
+        { "at most three",
+            { { Topic::Negara, 1 }, { Topic::Biosfer, 1 }, { Topic::Hakikat, 1 },
+                { Topic::Bencana, 1 } },
+            { Topic::Hakikat, Topic::Biosfer, Topic::Bencana } },
+    };
+    for (const Case& c : cases) {
+        AppHarness h;
+        h.toFirstQuestion(0);
+        const auto& questions = h.app.packages().items(PackageId::Geo).questions;
+        std::map<Topic, int> wrongLeft, totals;
+        for (const Wrong& w : c.wrong)
+            wrongLeft[w.topic] = w.count;
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            const Topic topic = questions[i].topic;
+            ++totals[topic];
+            const bool wrong = wrongLeft[topic] > 0;
+            wrongLeft[topic] -= wrong;
+            const int option = wrong ? (questions[i].key + 1) % 5 : questions[i].key;
+            h.tap(packages::optionButtonName(
+                static_cast<int>(i) + 1, static_cast<model::Option>(option)));
+        }
+        h.tap("lihatskorebutton");
+        ASSERT_EQ(h.screen(), packages::kCatalogue[0].scoreScreen()) << c.name;
+        const auto weakest = h.app.face().weakestTopics(PackageId::Geo);
+        ASSERT_EQ(weakest.size(), c.expected.size()) << c.name;
+        for (std::size_t i = 0; i < weakest.size(); ++i) {
+            const Topic topic = c.expected[i];
+            const int lost = std::ranges::find(c.wrong, topic, &Wrong::topic)->count;
+            EXPECT_EQ(weakest[i].topic, topic) << c.name;
+            EXPECT_EQ(weakest[i].total, totals[topic]) << c.name;
+            EXPECT_EQ(weakest[i].correct, totals[topic] - lost) << c.name;
+        }
+    }
+}
+
+TEST(FaceTest, aBlankSheetLosesMostInTheLargestTopic)
+{
+    AppHarness h;
+    h.toFirstQuestion(0);
+    h.tap("stopdulu");
+    h.tap("button2");
+    h.tap("lihatskorebutton");
+    ASSERT_EQ(h.screen(), packages::kCatalogue[0].scoreScreen());
+    const auto weakest = h.app.face().weakestTopics(PackageId::Geo);
+    ASSERT_EQ(weakest.size(), 1u);
+    EXPECT_EQ(weakest[0].topic, content::Topic::Peta);
+    EXPECT_EQ(weakest[0].correct, 0);
+    EXPECT_EQ(weakest[0].total, 5);
 }

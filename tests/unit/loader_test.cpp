@@ -19,22 +19,24 @@ std::string validBank()
 {
     return R"({
   "questions": [
-    {"number": 1, "text": "<p>Soal <b>satu</b> …</p>", "picture": "pictures/t-01.svg",
-     "options": ["a", "b", "c", "d", "e"], "key": "c", "solution": "Karena c."},
+    {"number": 1, "text": "<p>Soal <b>satu</b> …<br/></p>", "picture": "pictures/t-01.svg",
+     "options": ["a", "b", "c", "d", "e"], "key": "c", "solution": "Karena c.", "topic": "peta"},
     {"number": 2, "text": "Soal dua H<sub>2</sub>O &amp; CO<sub>2</sub>",
      "options": ["a", "b", "c", "d", "e"], "key": "e", "solution": "Karena e.",
+     "topic": "desa-kota",
      "questionPane": {"heightPercent": 60, "scrollbar": "always"}}
   ],
   "essays": [
     {"number": 3, "question": "Jelaskan!", "answer": "Begini.", "points": ["satu"],
-     "reviewPane": {"heightPercent": 70}}
+     "topic": "negara", "reviewPane": {"heightPercent": 70}}
   ]
 })";
 }
 
-std::string loadError(const std::string& json, const std::vector<PackageRules>& rules = kRules)
+std::string loadError(const std::string& json, const std::vector<PackageRules>& rules = kRules,
+    const std::string& picture = "<svg/>")
 {
-    const File files[] = { { "t.json", json }, { "pictures/t-01.svg", "<svg/>" } };
+    const File files[] = { { "t.json", json }, { "pictures/t-01.svg", picture } };
     try {
         content::loadBank(files, rules);
     } catch (const BankError& error) {
@@ -61,9 +63,12 @@ TEST(LoaderTest, aValidFileLoadsEveryField)
     EXPECT_EQ(items->questions[0].key, 2);
     EXPECT_EQ(items->questions[0].picture, "pictures/t-01.svg");
     EXPECT_EQ(items->questions[1].options[4], "e");
+    EXPECT_EQ(items->questions[0].topic, content::Topic::Peta);
+    EXPECT_EQ(items->questions[1].topic, content::Topic::DesaKota);
     ASSERT_TRUE(items->questions[1].questionPane);
     EXPECT_TRUE(items->questions[1].questionPane->scrollbarAlwaysOn);
     ASSERT_EQ(items->essays.size(), 1u);
+    EXPECT_EQ(items->essays[0].topic, content::Topic::Negara);
     EXPECT_EQ(items->essays[0].reviewPane->heightPercent, 70);
     EXPECT_FALSE(items->essays[0].reviewPane->scrollbarAlwaysOn);
 }
@@ -77,9 +82,35 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
     };
     const Case cases[] = {
         { replaced(valid, "\"key\": \"c\",", "\"key\": \"c\""),
-            "t.json: line 4, column 64: the JSON does not parse" },
+            "t.json: question 1, line 4, column 64: the JSON does not parse" },
+        { replaced(valid, "\"essays\": [", "\"essays\": [}"),
+            "t.json: line 10, column 14: the JSON does not parse" },
+        { replaced(valid, R"("solution": "Karena c.")", R"("solution": "Karena c.", "x": [1e400])"),
+            "t.json: question 1, line 4, column 91: the number 1e400 is too large" },
+        { replaced(valid, R"({"number": 2,)", R"({"x": -2e999, "number": 2,)"),
+            "t.json: question at place 2, line 5, column 16: the number -2e999 is too large" },
         { replaced(valid, "Soal dua", "Soal \xC3\x28 dua"),
-            "t.json: item 2, line 5, column 33: text is not valid UTF-8" },
+            "t.json: question 2, line 5, column 33: text is not valid UTF-8" },
+        { replaced(valid, R"("key": "c")", R"("key": "c", "key": "b")"),
+            "t.json: question 1: the key \"key\" is given twice" },
+        { replaced(valid, R"("questions": [)", R"("essays": [], "questions": [)"),
+            "t.json: the file: the key \"essays\" is given twice" },
+        { replaced(valid, R"("number": 2,)", R"("number": 4294967297,)"),
+            "t.json: question 4294967297: the number must be 1 to 2" },
+        { replaced(valid, R"("number": 2,)", R"("number": 18446744073709551617,)"),
+            "t.json: question at place 2: \"number\" is missing or not a whole number" },
+        { replaced(valid, R"("number": 2,)", R"("number": 2.0,)"),
+            "t.json: question at place 2: \"number\" is missing or not a whole number" },
+        { replaced(valid, R"("heightPercent": 60)", R"("heightPercent": 4294967356)"),
+            "t.json: question 2: \"questionPane\": \"heightPercent\" must be 20 to 90" },
+        { replaced(valid, R"("key": "c")", R"("key": 2)"),
+            "t.json: question 1: the key must be one of a, b, c, d, e" },
+        { replaced(valid, R"("scrollbar": "always")", R"("scrollbar": null)"),
+            "t.json: question 2: \"questionPane\": \"scrollbar\" must be \"always\" or "
+            "\"asNeeded\"" },
+        { replaced(valid, R"("heightPercent": 70)", R"("heightPercent": "70")"),
+            "t.json: essay 3: \"reviewPane\": \"heightPercent\" is missing or not a whole "
+            "number" },
         { replaced(valid, R"("number": 2,)", R"("number": 1,)"),
             "t.json: question 1: the number is used twice" },
         { replaced(valid, R"("number": 2,)", R"("number": 7,)"),
@@ -94,7 +125,7 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
             "t.json: question 1: the key must be one of a, b, c, d, e" },
         { replaced(valid, R"("solution": "Karena e.")", R"("solution": "")"),
             "t.json: question 2: \"solution\" is empty" },
-        { replaced(valid, R"("text": "<p>Soal <b>satu</b> …</p>",)", ""),
+        { replaced(valid, R"("text": "<p>Soal <b>satu</b> …<br/></p>",)", ""),
             "t.json: question 1: \"text\" is missing or not a text" },
         { replaced(valid, "pictures/t-01.svg", "pictures/elsewhere.svg"),
             "t.json: question 1: the picture \"pictures/elsewhere.svg\" is not an SVG file in "
@@ -102,6 +133,17 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
         { replaced(valid, "<b>satu</b>", "<script>satu</script>"),
             "t.json: question 1: \"text\" uses <script>, which is not among the tags the app "
             "shows" },
+        { replaced(
+              valid, "<b>satu</b>", R"(<b style=\"background-image: url(/etc/passwd)\">satu</b>)"),
+            "t.json: question 1: \"text\" gives <b> attributes or leaves it open; tags take no "
+            "attributes" },
+        { replaced(valid, "Karena e.",
+              R"(<table background=\"/etc/passwd\"><tr><td>e</td></tr></table>)"),
+            "t.json: question 2: \"solution\" gives <table> attributes or leaves it open; tags "
+            "take no attributes" },
+        { replaced(valid, "Karena c.", "Karena <b"),
+            "t.json: question 1: \"solution\" gives <b> attributes or leaves it open; tags take "
+            "no attributes" },
         { replaced(valid, R"("solution": "Karena c.")",
               R"("solution": "Karena c.", "reviewPane": {"heightPercent": 50})"),
             "t.json: question 1: has \"reviewPane\", but the app has no pane there" },
@@ -115,9 +157,79 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
             "t.json: essay 3: \"points\" must list at least one point" },
         { replaced(valid, R"("answer": "Begini.")", R"("answr": "Begini.")"),
             "t.json: essay 3: unknown field \"answr\"" },
+        { replaced(valid, R"("topic": "desa-kota")", R"("topic": "Desa dan Kota")"),
+            "t.json: question 2: unknown topic \"Desa dan Kota\"" },
+        { replaced(valid, R"("topic": "peta")", R"("topic": "")"),
+            "t.json: question 1: unknown topic \"\"" },
+        { replaced(valid, R"(, "topic": "peta")", ""),
+            "t.json: question 1: \"topic\" is missing or not a text" },
+        { replaced(valid, R"("topic": "negara", )", ""),
+            "t.json: essay 3: \"topic\" is missing or not a text" },
+        { replaced(valid, R"("topic": "negara")", R"("topic": 14)"),
+            "t.json: essay 3: \"topic\" is missing or not a text" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadError(c.json), c.message);
+}
+
+TEST(LoaderTest, aPictureIsRefusedForWhatItReachesOutsideForOrCannotBeDrawn)
+{
+    const std::string valid = validBank();
+    const std::string prefix = "t.json: question 1: the picture \"pictures/t-01.svg\" ";
+    struct Case {
+        std::string svg;
+        std::string message; // after the prefix naming file, item and picture
+    };
+    const Case cases[] = {
+        { R"svg(<?xml version="1.0"?><!-- a comment --><svg xmlns="http://www.w3.org/2000/svg">)svg"
+          R"svg(<defs><linearGradient id="g"><stop offset="0"/></linearGradient></defs>)svg"
+          R"svg(<rect fill="url(#g)" width="4" height="4"/><text x="1">a &amp; b &gt; c</text></svg>)svg",
+            "" },
+        { R"svg(<svg><image xlink:href="/etc/passwd" width="9" height="9"/></svg>)svg",
+            "uses <image>, which is not among the SVG elements the app draws" },
+        { R"svg(<svg><svg:script>alert(1)</svg:script></svg>)svg",
+            "uses <svg:script>, which is not among the SVG elements the app draws" },
+        { "<svg><style>rect { fill: url(/x) }</style></svg>",
+            "uses <style>, which is not among the SVG elements the app draws" },
+        { "<svg><foreignObject/></svg>",
+            "uses <foreignObject>, which is not among the SVG elements the app draws" },
+        { R"svg(<svg><filter id="f"/></svg>)svg",
+            "uses <filter>, which is not among the SVG elements the app draws" },
+        { R"svg(<svg><linearGradient id="g" xlink:href="#h"/></svg>)svg",
+            "refers to something outside it with xlink:href on <linearGradient>; a picture must "
+            "hold all it draws" },
+        { R"svg(<svg><g HREF='file:///etc/passwd'/></svg>)svg",
+            "refers to something outside it with HREF on <g>; a picture must hold all it draws" },
+        { R"svg(<svg><rect fill="url(/etc/passwd)"/></svg>)svg",
+            "refers to something outside it with url(…) in fill on <rect>; only url(#id) is "
+            "allowed" },
+        { R"svg(<svg><rect style="fill: &#x75;rl( 'file:///x')"/></svg>)svg",
+            "refers to something outside it with url(…) in style on <rect>; only url(#id) is "
+            "allowed" },
+        { R"svg(<!DOCTYPE svg [<!ENTITY x SYSTEM "file:///etc/passwd">]><svg>&x;</svg>)svg",
+            "has a declaration (<!DOCTYPE, <!ENTITY, <![CDATA[), which the app does not read" },
+        { R"svg(<?xml-stylesheet href="a.css"?><svg/>)svg",
+            "has a processing instruction other than <?xml …?>" },
+        { R"svg(<svg><rect fill="&bogus;"/></svg>)svg",
+            "has a value the app cannot read in fill on <rect>" },
+        { R"svg(<svg><rect fill=red/></svg>)svg", "is not well-formed in <rect>" },
+        { "<html/>", "is not an SVG picture" },
+        { "just text", "is not an SVG picture" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg);
+        EXPECT_EQ(
+            loadError(valid, kRules, c.svg), c.message.empty() ? "no error" : prefix + c.message);
+    }
+}
+
+TEST(LoaderTest, everyTopicIsFoundByItsIdAndNoIdIsUsedTwice)
+{
+    for (const content::TopicInfo& info : content::topics()) {
+        EXPECT_EQ(content::topicById(info.id), info.topic) << info.id;
+        EXPECT_EQ(content::topicInfo(info.topic).id, info.id);
+        EXPECT_FALSE(info.displayName.empty()) << info.id;
+    }
 }
 
 TEST(LoaderTest, wrongCountsAndAMissingFileAreNamed)

@@ -137,24 +137,20 @@ TEST(StartPanelTest, aPackageVariantPanelFreezesAndStopsTheClockOfThePackageLeft
     EXPECT_EQ(h.state(0).mCount, 23); // the package left keeps its counters
 }
 
-TEST(StartPanelTest, theBackdropLeavesAShownPanelWithTheClockLeftStopped)
+TEST(StartPanelTest, aShownPanelIsLeftOnlyThroughItsStartButton)
 {
     AppHarness h;
     h.toFirstQuestion(1);
-    h.wait(5000);
     openMenu(h);
+    EXPECT_TRUE(h.visible("menu/hit")); // the open menu closes from its backdrop
     h.tap("menu/usbn_13");
+    EXPECT_EQ(h.control("menu/hit"), nullptr); // a confirmation has its own no
     h.tap("menu/button1");
     ASSERT_EQ(h.position("menu"), 83);
-    h.tap("menu/hit");
-    h.frames(10);
-    EXPECT_EQ(h.position("menu"), 1);
-    EXPECT_EQ(h.screen(), 121);
-    h.wait(5000);
-    EXPECT_EQ(h.text("timer_txt"), "01:59:55"); // nothing restarts a stopped clock
-    EXPECT_FALSE(h.state(1).isClockRunning());
-    h.tap("tombol1a");
-    EXPECT_EQ(h.screen(), 122);
+    EXPECT_EQ(h.control("menu/hit"), nullptr);
+    EXPECT_EQ(h.tryTap("menu/hit"), stage::TapOutcome::Missing);
+    h.tap("menu/mulaigeo13/mulai");
+    EXPECT_EQ(h.screen(), 191);
 }
 
 TEST(StartPanelTest, afterTimeUpAPanelWritesZeroes)

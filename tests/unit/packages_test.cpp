@@ -188,8 +188,9 @@ TEST(StopTest, endingTheTestLeadsToTheFinishScreenWithoutStoppingTheClock)
         EXPECT_EQ(h.screen(), info(index).finishScreen());
         EXPECT_TRUE(h.state(index).isClockRunning());
         EXPECT_FALSE(h.visible("respon"));
+        // The test is over: the finish screen shows no clock, and the score screen the time.
+        EXPECT_EQ(h.control("timer_txt"), nullptr);
         h.wait(2000);
-        EXPECT_EQ(h.text("timer_txt"), "01:59:58");
         h.tap("lihatskorebutton");
         EXPECT_EQ(h.text("total"), "0");
         EXPECT_EQ(h.text("timer_txt"), "01:59:58");
@@ -213,7 +214,7 @@ TEST(StopTest, timeUpWhileTheStopDialogIsOpenShowsBothAndBackHidesOnlyTheDialog)
     EXPECT_EQ(h.text("timer_txt"), "00:00:00");
 }
 
-TEST(StopTest, timeUpButtonIsHiddenUntilTimeRunsOutAndOnTheFinishScreenStillLeadsToTheScore)
+TEST(StopTest, timeUpButtonIsHiddenUntilTimeRunsOutAndNeverShowsOnTheFinishScreen)
 {
     AppHarness h;
     h.toFirstQuestion(0);
@@ -221,9 +222,11 @@ TEST(StopTest, timeUpButtonIsHiddenUntilTimeRunsOutAndOnTheFinishScreenStillLead
     answerAll(h, 0, [](int) { return 0; });
     EXPECT_EQ(h.screen(), 101);
     h.wait(7200 * 1000LL);
-    EXPECT_TRUE(h.visible("button4"));
-    EXPECT_EQ(h.text("timer_txt"), "Rampung");
-    h.tap("button5");
+    EXPECT_EQ(h.control("button4"), nullptr);
+    EXPECT_EQ(h.control("button5"), nullptr);
+    EXPECT_EQ(h.screen(), 101);
+    EXPECT_EQ(h.platform.debugLines, std::vector<std::string>({ "rampung" }));
+    h.tap("lihatskorebutton");
     EXPECT_EQ(h.screen(), 103);
     EXPECT_EQ(h.text("timer_txt"), "00:00:00");
 }

@@ -245,6 +245,65 @@ TEST(VirtualPlatformTest, stoppedTimerNeitherTicksNorCompletes)
     EXPECT_EQ(calls, 1);
 }
 
+TEST(VirtualPlatformTest, timeStaysSafeAtTheEndOfItsRange)
+{
+    using std::chrono::milliseconds;
+    constexpr auto kEnd = milliseconds::max();
+    struct Case {
+        const char* name;
+        milliseconds before; // virtual time that passes before the timer and the display tick start
+        std::vector<milliseconds> waits;
+        int expectedTicks;
+        bool expectedDone;
+    };
+    const Case cases[] = {
+        { "the longest wait delivers every repeat", milliseconds(0), { kEnd }, 3, true },
+        { "waits past the end stop there", milliseconds(0), { kEnd, kEnd, milliseconds(5) }, 3,
+            true },
+        { "a timer due after the end never ticks", kEnd - milliseconds(500), { kEnd }, 0, false },
+        { "repeats beyond the end never come", kEnd - milliseconds(2500), { kEnd }, 2, false },
+        { "a negative wait changes nothing", milliseconds(0), { milliseconds(-5000) }, 0, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage::VirtualPlatform platform { milliseconds(40) };
+        int displayTicks = 0;
+        platform.onDisplayTick = [&] { ++displayTicks; };
+        platform.advance(c.before);
+        auto timer = platform.createTimer(milliseconds(1000), 3);
+        int ticks = 0;
+        bool done = false;
+        timer->onTick = [&] { ++ticks; };
+        timer->onComplete = [&] { done = true; };
+        timer->start();
+        platform.setDisplayTickActive(true);
+        platform.setDisplayTickActive(false);
+        auto previous = platform.now();
+        for (const milliseconds wait : c.waits) {
+            platform.advance(wait);
+            EXPECT_GE(platform.now(), previous);
+            previous = platform.now();
+        }
+        EXPECT_EQ(ticks, c.expectedTicks);
+        EXPECT_EQ(done, c.expectedDone);
+        EXPECT_EQ(displayTicks, 0);
+    }
+}
+
+TEST(VirtualPlatformTest, displayTickStartedNearTheEndOfTimeStopsThere)
+{
+    using std::chrono::milliseconds;
+    stage::VirtualPlatform platform { milliseconds(40) };
+    platform.advance(milliseconds::max() - milliseconds(100));
+    int displayTicks = 0;
+    platform.onDisplayTick = [&] { ++displayTicks; };
+    platform.setDisplayTickActive(true);
+    platform.advance(milliseconds::max());
+    platform.advance(milliseconds::max());
+    EXPECT_EQ(displayTicks, 2);
+    EXPECT_EQ(platform.now(), milliseconds::max());
+}
+
 } // namespace
 
 TEST_F(StageTest, changesListEachChangedControlOnceAndSkipWhatStayedTheSame)

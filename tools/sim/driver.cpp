@@ -24,14 +24,30 @@ namespace {
         return text.substr(first, last - first + 1);
     }
 
-    // A whole number of at least zero, or nothing.
+    constexpr long long kMaxCount = 1'000'000'000'000;
+    constexpr std::size_t kExcerptLength = 40;
+
+    // A whole decimal number from 0 to 10^12, or nothing.
     std::optional<long long> count(std::string_view text)
     {
         long long value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || value < 0 || text.empty())
+        if (error != std::errc() || end != text.data() + text.size() || value < 0
+            || value > kMaxCount)
             return std::nullopt;
         return value;
+    }
+
+    // A short, printable copy of untrusted input for an answer line: it may be megabytes long
+    // and hold any byte.
+    std::string excerpt(std::string_view text)
+    {
+        std::string out;
+        for (const char c : text.substr(0, kExcerptLength))
+            out += c >= ' ' && c <= '~' ? c : '?';
+        if (text.size() > kExcerptLength)
+            out += "...";
+        return out;
     }
 
     const char* kindName(stage::ControlKind kind)
@@ -111,14 +127,15 @@ std::string Driver::handle(std::string_view line)
         = space == std::string_view::npos ? std::string_view {} : trim(line.substr(space + 1));
     const auto noArgument = [&](std::string (Driver::*answer)()) -> std::string {
         if (!argument.empty())
-            return "error: " + std::string(command) + " takes no argument";
+            return "error: " + excerpt(command) + " takes no argument";
         return (this->*answer)();
     };
 
     if (command == "frames") {
         const auto frames = count(argument);
         if (!frames)
-            return "error: frames needs a whole number of display ticks, such as frames 10";
+            return "error: frames needs a whole number of display ticks from 0 to 1000000000000, "
+                   "such as frames 10";
         for (long long i = 0; i < *frames && m_app.stage().isPlaying(); ++i)
             m_app.stage().displayTick();
         return "ok";
@@ -126,7 +143,8 @@ std::string Driver::handle(std::string_view line)
     if (command == "wait") {
         const auto milliseconds = count(argument);
         if (!milliseconds)
-            return "error: wait needs a whole number of milliseconds, such as wait 1000";
+            return "error: wait needs a whole number of milliseconds from 0 to 1000000000000, such "
+                   "as wait 1000";
         m_platform.advance(std::chrono::milliseconds(*milliseconds));
         return "ok";
     }
@@ -137,9 +155,9 @@ std::string Driver::handle(std::string_view line)
         case stage::TapOutcome::Ran:
             break;
         case stage::TapOutcome::Missing:
-            return "ignored: no button " + std::string(argument) + " on this screen";
+            return "ignored: no button " + excerpt(argument) + " on this screen";
         case stage::TapOutcome::Hidden:
-            return "ignored: " + std::string(argument) + " is hidden";
+            return "ignored: " + excerpt(argument) + " is hidden";
         case stage::TapOutcome::Left:
             return "ignored: the app has left";
         }
@@ -165,7 +183,7 @@ std::string Driver::handle(std::string_view line)
         m_done = true;
         return {};
     }
-    return "error: unknown command \"" + std::string(command)
+    return "error: unknown command \"" + excerpt(command)
         + "\"; the commands are frames, wait, tap, key, state, history, bank, quit";
 }
 

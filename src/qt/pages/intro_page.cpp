@@ -38,10 +38,10 @@ IntroPage::IntroPage(const ViewContext& context, model::PackageId package)
     cardLayout->addWidget(makeTextLabel(u"Yang perlu kamu ketahui"_s, "subheading"));
     cardLayout->addWidget(makeTextLabel(rules));
     column.addWidget(card);
-    column.addWidget(
-        makeTextLabel(u"Sentuh satu pilihan, A sampai E, untuk menjawab. Jawaban langsung tercatat "
-                      "di lembar jawaban dan soal berikutnya muncul; jawaban tidak bisa diubah. "
-                      "Tombol <b>Berhenti</b> mengakhiri tes lebih awal."_s));
+    column.addWidget(makeTextLabel(
+        u"Klik atau ketuk satu pilihan, A sampai E, untuk menjawab. Jawaban langsung tercatat "
+        "di lembar jawaban dan soal berikutnya muncul; jawaban tidak bisa diubah. "
+        "Tombol <b>Berhenti</b> mengakhiri tes lebih awal."_s));
     column.addStretch();
 }
 

@@ -21,7 +21,7 @@ OpeningPage::OpeningPage(const ViewContext& context)
     , m_subtitle(widgets::makeTextLabel(u"Persiapan UN & USBN Geografi SMA/MA"_s, "subheading"))
     , m_titleFade(new QGraphicsOpacityEffect(m_title))
     , m_subtitleFade(new QGraphicsOpacityEffect(m_subtitle))
-    , m_buttonSlot(new QVBoxLayout)
+    , m_buttonRow(new QHBoxLayout)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, widgets::theme::cornerSize(*this) + 16, 20, 28);
@@ -34,7 +34,17 @@ OpeningPage::OpeningPage(const ViewContext& context)
     layout->addWidget(m_title);
     layout->addWidget(m_subtitle);
     layout->addSpacing(12);
-    layout->addLayout(m_buttonSlot);
+    // The start button's place is kept from the first frame, so nothing moves when it comes.
+    m_placeholder = new widgets::WrappingButton(u"<b>Mulai</b>"_s, "accent");
+    QSizePolicy policy = m_placeholder->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_placeholder->setSizePolicy(policy);
+    m_placeholder->setMaximumWidth(fontMetrics().averageCharWidth() * 36);
+    m_placeholder->hide();
+    m_buttonRow->addStretch(1);
+    m_buttonRow->addWidget(m_placeholder, 3);
+    m_buttonRow->addStretch(1);
+    layout->addLayout(m_buttonRow);
 }
 
 void OpeningPage::setScreen(const model::Screen& screen)
@@ -53,11 +63,13 @@ ControlView* OpeningPage::createChild(const stage::Control& child, const std::st
     auto* button = widgets::makeButton<widgets::WrappingButton>(
         m_context, path, u"Mulai"_s, u"<b>Mulai</b>"_s, "accent");
     button->setMaximumWidth(fontMetrics().averageCharWidth() * 36);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(button, 3);
-    row->addStretch(1);
-    m_buttonSlot->addLayout(row);
+    if (m_placeholder) {
+        delete m_buttonRow->replaceWidget(m_placeholder, button);
+        delete m_placeholder;
+        m_placeholder = nullptr;
+    } else {
+        m_buttonRow->insertWidget(1, button, 3);
+    }
     return button;
 }
 

@@ -3,8 +3,8 @@
 #include "qt/pages/page.h"
 
 class QGraphicsOpacityEffect;
+class QHBoxLayout;
 class QLabel;
-class QVBoxLayout;
 
 namespace qt::widgets {
 class GlobeArt;
@@ -28,7 +28,8 @@ private:
     QLabel* m_subtitle;
     QGraphicsOpacityEffect* m_titleFade;
     QGraphicsOpacityEffect* m_subtitleFade;
-    QVBoxLayout* m_buttonSlot;
+    QHBoxLayout* m_buttonRow;
+    QWidget* m_placeholder = nullptr; // holds the start button's place until it comes
 };
 
 } // namespace qt::pages

@@ -1,5 +1,6 @@
 #include "qt/pages/score_page.h"
 
+#include "content/topics.h"
 #include "qt/widgets/buttons.h"
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/labels.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace qt::pages {
@@ -27,6 +29,7 @@ ScorePage::ScorePage(const ViewContext& context, model::PackageId package)
     , m_scoreSlot(new QVBoxLayout)
     , m_timeRow(new QHBoxLayout)
     , m_correct(makeTextLabel({}))
+    , m_weakest(makeTextLabel({}, "muted"))
     , m_buttons(new QVBoxLayout)
     , m_retrySlot(new QVBoxLayout)
 {
@@ -47,6 +50,8 @@ ScorePage::ScorePage(const ViewContext& context, model::PackageId package)
     cardLayout->addSpacing(8);
     m_correct->setAlignment(Qt::AlignCenter);
     cardLayout->addWidget(m_correct);
+    m_weakest->setAlignment(Qt::AlignCenter);
+    cardLayout->addWidget(m_weakest);
     m_timeRow->addStretch();
     m_timeRow->addWidget(makeTextLabel(u"Sisa waktu"_s, "muted"));
     m_timeRow->addStretch();
@@ -60,9 +65,24 @@ ScorePage::ScorePage(const ViewContext& context, model::PackageId package)
 
 void ScorePage::syncPage()
 {
+    const model::SheetCounts sheet = m_context.face.sheet(m_package);
     widgets::setTextIfChanged(*m_correct,
-        u"Benar %1 dari %2 soal pilihan ganda"_s.arg(m_context.face.sheet(m_package).correct)
-            .arg(m_facts.questionCount));
+        u"Benar %1 dari %2 soal pilihan ganda<br><b>%1</b> benar · <b>%3</b> salah · "
+        "<b>%4</b> tidak dijawab"_s.arg(sheet.correct)
+            .arg(m_facts.questionCount)
+            .arg(sheet.answered - sheet.correct)
+            .arg(sheet.unanswered));
+    QStringList weakest;
+    for (const app::TopicTally& tally : m_context.face.weakestTopics(m_package)) {
+        weakest << u"%1 (%2 dari %3 benar)"_s
+                       .arg(widgets::wording::fromUtf8(content::topicInfo(tally.topic).displayName))
+                       .arg(tally.correct)
+                       .arg(tally.total);
+    }
+    widgets::setTextIfChanged(*m_weakest,
+        weakest.isEmpty() ? QString()
+                          : u"Perlu dipelajari lagi: "_s + weakest.join(u"; "_s).toHtmlEscaped());
+    widgets::setShownIfChanged(*m_weakest, !weakest.isEmpty());
     // The retry prompt opens below the buttons; bring it into view when it does.
     const bool retryShown = m_retry && !m_retry->isHidden();
     if (retryShown && !m_retryShown) {

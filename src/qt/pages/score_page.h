@@ -16,7 +16,7 @@ class PromptView;
 namespace qt::pages {
 
 // The score screen: the score, the time that was left, how many answers were right, and
-// the ways on.
+// the topics to study again, and the ways on.
 class ScorePage final : public Page {
 public:
     ScorePage(const ViewContext& context, model::PackageId package);
@@ -32,6 +32,7 @@ private:
     QVBoxLayout* m_scoreSlot;
     QHBoxLayout* m_timeRow;
     QLabel* m_correct;
+    QLabel* m_weakest;
     QVBoxLayout* m_buttons;
     QVBoxLayout* m_retrySlot;
     QPointer<widgets::PromptView> m_retry;

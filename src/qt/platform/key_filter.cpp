@@ -1,8 +1,32 @@
 #include "qt/platform/key_filter.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 
 namespace qt::platform {
+
+namespace {
+
+    // Keys a student presses on the way to another key (Alt for Alt-Tab), not keys of their own.
+    bool isModifierKey(int key)
+    {
+        switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+} // namespace
 
 KeyFilter::KeyFilter(std::function<void()> onKeyDown, QObject* parent)
     : QObject(parent)
@@ -20,7 +44,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::KeyPress:
         event->accept();
-        if (m_onKeyDown)
+        if (m_onKeyDown && !isModifierKey(static_cast<QKeyEvent*>(event)->key()))
             m_onKeyDown();
         return true;
     case QEvent::KeyRelease:

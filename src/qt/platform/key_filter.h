@@ -8,7 +8,8 @@ namespace qt::platform {
 
 // Takes every key-down of the application, whatever the key or the widget, and hands it to
 // one callback; the platform's own reaction to keys (shortcuts, focus moves, closing) never
-// happens. It does not decide what a key means.
+// happens. A modifier pressed on its own is swallowed without a call. It does not decide what
+// a key means.
 class KeyFilter final : public QObject {
     Q_OBJECT
 

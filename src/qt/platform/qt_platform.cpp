@@ -3,18 +3,20 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <iostream>
 
 namespace qt::platform {
 
 QtRepeatingTimer::QtRepeatingTimer(
     std::chrono::milliseconds interval, int repeatCount, std::function<void()> delivered)
-    : m_repeatCount(repeatCount)
+    : m_interval(std::max(interval, std::chrono::milliseconds(0)))
+    , m_repeatCount(repeatCount)
     , m_delivered(std::move(delivered))
 {
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(interval);
-    connect(&m_timer, &QTimer::timeout, this, &QtRepeatingTimer::fire);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &QtRepeatingTimer::deliverDue);
 }
 
 void QtRepeatingTimer::start()
@@ -23,28 +25,54 @@ void QtRepeatingTimer::start()
     if (m_started)
         return;
     m_started = true;
-    if (m_repeatCount > 0)
-        m_timer.start();
+    if (m_repeatCount <= 0)
+        return;
+    m_running = true;
+    m_clock.start();
+    aimAtNextRepeat();
 }
 
 void QtRepeatingTimer::stop()
 {
     m_started = true;
     m_stopped = true;
+    m_running = false;
     m_timer.stop();
+}
+
+void QtRepeatingTimer::aimAtNextRepeat()
+{
+    const std::chrono::milliseconds due = m_interval * (m_ticks + 1);
+    const auto wait = due - std::chrono::milliseconds(m_clock.elapsed());
+    m_timer.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
 void QtRepeatingTimer::fire()
 {
-    if (!m_timer.isActive())
-        return;
-    ++m_ticks;
-    const bool last = m_ticks >= m_repeatCount;
-    if (last)
-        m_timer.stop();
+    if (m_running && deliverOne() && m_running)
+        aimAtNextRepeat();
+}
+
+void QtRepeatingTimer::deliverDue()
+{
+    const std::chrono::milliseconds now(m_clock.elapsed());
+    while (m_running && m_interval * (m_ticks + 1) <= now) {
+        if (!deliverOne())
+            return;
+    }
+    if (m_running)
+        aimAtNextRepeat();
+}
+
+bool QtRepeatingTimer::deliverOne()
+{
     // A callback may end this timer's life (a new attempt replaces the clock's timer).
     const QPointer<QtRepeatingTimer> self(this);
     const auto delivered = m_delivered;
+    ++m_ticks;
+    const bool last = m_ticks >= m_repeatCount;
+    if (last)
+        m_running = false;
     if (onTick)
         onTick();
     // A stop from the last tick's own callback means no completion either.
@@ -52,6 +80,7 @@ void QtRepeatingTimer::fire()
         onComplete();
     if (delivered)
         delivered();
+    return !self.isNull();
 }
 
 QtPlatform::QtPlatform(std::function<void()> quit)
@@ -80,6 +109,7 @@ void QtPlatform::setDisplayTickActive(bool active)
 
 void QtPlatform::leave()
 {
+    m_leaving = true;
     // Quitting is queued so the tap that asked for it finishes first.
     QMetaObject::invokeMethod(
         this, [quit = m_quit] { quit(); }, Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 
 #include "stage/platform.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -9,8 +10,9 @@
 
 namespace qt::platform {
 
-// A repeating timer on a QTimer: it ticks every interval until it has ticked its repeat count,
-// then completes in the same slot call. It does not know what its ticks mean.
+// A repeating timer on the monotonic clock: its n-th repeat is due n intervals after the start,
+// and a wake-up delivers every repeat that is due, in order, so a stall costs no ticks; the
+// completion follows the last repeat in the same call. It does not know what its ticks mean.
 class QtRepeatingTimer final : public QObject, public stage::RepeatingTimer {
     Q_OBJECT
 
@@ -20,17 +22,28 @@ public:
 
     void start() override;
     void stop() override;
-    bool isRunning() const override { return m_timer.isActive(); }
+    bool isRunning() const override { return m_running; }
 
+    // The single-shot timer aimed at the next due repeat.
     const QTimer& timer() const { return m_timer; }
-    // One repeat, as the QTimer's timeout delivers it.
+    std::chrono::milliseconds interval() const { return m_interval; }
+    // One repeat now, as if it were due: tests run the clock with it without waiting.
     void fire();
 
 private:
+    // Every repeat due by now, as the timer's timeout asks.
+    void deliverDue();
+    // One repeat; false when its callbacks ended this timer's life.
+    bool deliverOne();
+    void aimAtNextRepeat();
+
     QTimer m_timer;
+    QElapsedTimer m_clock;
+    std::chrono::milliseconds m_interval;
     int m_repeatCount;
     int m_ticks = 0;
     bool m_started = false;
+    bool m_running = false;
     bool m_stopped = false;
     std::function<void()> m_delivered;
 };
@@ -50,6 +63,8 @@ public:
         std::chrono::milliseconds interval, int repeatCount) override;
     void setDisplayTickActive(bool active) override;
     void leave() override;
+    // Whether the app has asked to leave; the window then lets itself be closed.
+    bool isLeaving() const { return m_leaving; }
     void writeDebugLine(std::string_view line) override;
 
     // Called on each display tick; the window points it at the stage.
@@ -67,6 +82,7 @@ private:
 
     QTimer m_displayTick;
     std::function<void()> m_quit;
+    bool m_leaving = false;
 };
 
 } // namespace qt::platform

@@ -63,6 +63,15 @@ void AnswerKeyView::showPage(const stage::Control& pager)
         m_slot->addWidget(m_content);
     }
     m_frame.body().verticalScrollBar()->setValue(0);
+    markEnds();
+}
+
+void AnswerKeyView::markEnds()
+{
+    if (m_previous)
+        setRoleIfChanged(*m_previous, "ended", m_page <= 1);
+    if (m_next)
+        setRoleIfChanged(*m_next, "ended", m_page >= app::Face::facts(m_package).itemCount());
 }
 
 ControlView* AnswerKeyView::createChild(const stage::Control& child, const std::string& path)
@@ -79,6 +88,8 @@ ControlView* AnswerKeyView::createChild(const stage::Control& child, const std::
         const QString text = back ? u"Sebelumnya"_s : u"Selanjutnya"_s;
         auto* button = makeButton<WrappingButton>(m_context, path, text, text, back ? "quiet" : "");
         insertRanked(m_frame.footer(), button, back ? 0 : 2, 1);
+        (back ? m_previous : m_next) = button;
+        markEnds();
         m_frame.updateFooter();
         return button;
     }

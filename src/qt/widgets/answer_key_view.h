@@ -31,7 +31,12 @@ private:
     QLabel* m_indicator;
     QVBoxLayout* m_slot;
     QPointer<QWidget> m_content;
+    QPointer<QWidget> m_previous;
+    QPointer<QWidget> m_next;
     int m_page = 0;
+
+    // The pager ignores a turn past either end; its buttons there look it.
+    void markEnds();
 };
 
 } // namespace qt::widgets

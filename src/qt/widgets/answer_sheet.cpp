@@ -1,5 +1,6 @@
 #include "qt/widgets/answer_sheet.h"
 
+#include "qt/widgets/page_frame.h"
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
@@ -11,10 +12,6 @@ namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-    constexpr int kColumns = 10;
-}
-
 AnswerCell::AnswerCell(const ViewContext& context, model::PackageId package, int number)
     : m_context(context)
     , m_package(package)
@@ -23,13 +20,31 @@ AnswerCell::AnswerCell(const ViewContext& context, model::PackageId package, int
     setProperty("role", u"cell"_s);
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::RichText);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 3);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void AnswerCell::setCurrent(bool current)
 {
     setRoleIfChanged(*this, "current", current);
+}
+
+void AnswerCell::setVerdictShown(bool shown)
+{
+    if (shown == m_verdictShown)
+        return;
+    m_verdictShown = shown;
+    showVerdict();
+}
+
+void AnswerCell::showVerdict()
+{
+    QString verdict;
+    if (m_verdictShown) {
+        const auto chosen = m_context.face.chosenOption(m_package, m_number);
+        const model::Option key = app::Face::keyOf(m_context.face.question(m_package, m_number));
+        verdict = !chosen ? u"none"_s : *chosen == key ? u"right"_s : u"wrong"_s;
+    }
+    setRoleIfChanged(*this, "verdict", verdict);
 }
 
 void AnswerCell::sync(const stage::Control& control)
@@ -42,11 +57,14 @@ void AnswerCell::sync(const stage::Control& control)
     const bool answered = chosen.has_value();
     const QString letter = answered ? wording::optionLetter(*chosen) : QString();
     setText(answered
-            ? u"<span style=\"color:#556e72\">%1</span>&nbsp;<b>%2</b>"_s.arg(m_number).arg(letter)
-            : u"<span style=\"color:#8a9b9d\">%1</span>"_s.arg(m_number));
+            ? u"<span style=\"color:%1\">%2</span>&nbsp;<b>%3</b>"_s.arg(theme::kMuted.name())
+                  .arg(m_number)
+                  .arg(letter)
+            : u"<span style=\"color:%1\">%2</span>"_s.arg(theme::kMuted.name()).arg(m_number));
     setAccessibleName(answered ? u"Soal %1, jawaban %2"_s.arg(m_number).arg(letter)
                                : u"Soal %1, belum dijawab"_s.arg(m_number));
     setRoleIfChanged(*this, "answered", answered);
+    showVerdict();
 }
 
 AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)
@@ -57,21 +75,17 @@ AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)
     setObjectName(u"answerSheet"_s);
     setAttribute(Qt::WA_StyledBackground);
     setAccessibleName(u"Lembar jawaban"_s);
-    auto* centring = new QHBoxLayout(this);
-    centring->setContentsMargins(10, 6, 10, 8);
     auto* inner = new QWidget;
-    inner->setMaximumWidth(theme::columnWidth(*this));
-    centring->addStretch(1);
-    centring->addWidget(inner, 100);
-    centring->addStretch(1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* centring = new CentredColumn(inner, { 10, 6, 10, 8 });
+    centring->setWidth(CentredColumn::Width::Wide);
+    outer->addWidget(centring);
     auto* layout = new QVBoxLayout(inner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     auto* title = new QLabel(u"Lembar jawaban"_s);
-    title->setProperty("role", u"muted"_s);
-    QFont small = title->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    title->setFont(small);
+    title->setProperty("role", u"small"_s);
     layout->addWidget(title);
     m_grid->setHorizontalSpacing(3);
     m_grid->setVerticalSpacing(3);
@@ -82,8 +96,51 @@ AnswerCell* AnswerSheet::createCell(const ViewContext& context, int number)
 {
     auto* cell = new AnswerCell(context, m_package, number);
     cell->setCurrent(number == m_current);
-    m_grid->addWidget(cell, (number - 1) / kColumns, (number - 1) % kColumns);
+    m_cells.push_back(cell);
+    place(cell);
     return cell;
+}
+
+void AnswerSheet::setVerdictsShown(bool shown)
+{
+    for (AnswerCell* cell : m_cells) {
+        if (cell)
+            cell->setVerdictShown(shown);
+    }
+}
+
+void AnswerSheet::place(AnswerCell* cell)
+{
+    const int index = cell->number() - 1;
+    m_grid->addWidget(cell, index / m_columns, index % m_columns);
+}
+
+int AnswerSheet::columnsFor(int width) const
+{
+    // A cell holds "50 E" in the sheet's smaller type, with its border and padding.
+    const int cell = fontMetrics().horizontalAdvance(u"50 E"_s) * 85 / 100 + 12;
+    for (const int columns : { 25, 17 }) {
+        if (columns * cell <= width - 24)
+            return columns;
+    }
+    return 10;
+}
+
+void AnswerSheet::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int columns = columnsFor(width());
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    for (AnswerCell* cell : m_cells) {
+        if (cell)
+            m_grid->removeWidget(cell);
+    }
+    for (AnswerCell* cell : m_cells) {
+        if (cell)
+            place(cell);
+    }
 }
 
 void AnswerSheet::setCurrent(int number)
@@ -91,8 +148,10 @@ void AnswerSheet::setCurrent(int number)
     if (number == m_current)
         return;
     m_current = number;
-    for (AnswerCell* cell : findChildren<AnswerCell*>(Qt::FindDirectChildrenOnly))
-        cell->setCurrent(cell->number() == number);
+    for (AnswerCell* cell : m_cells) {
+        if (cell)
+            cell->setCurrent(cell->number() == number);
+    }
 }
 
 } // namespace qt::widgets

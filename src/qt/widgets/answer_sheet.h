@@ -4,6 +4,7 @@
 #include "qt/widgets/control_view.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -20,6 +21,8 @@ public:
 
     int number() const { return m_number; }
     void setCurrent(bool current);
+    // Colours the cell by whether its answer was right, once the test is over.
+    void setVerdictShown(bool shown);
 
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
@@ -29,6 +32,9 @@ private:
     model::PackageId m_package;
     int m_number;
     int m_position = -1;
+    bool m_verdictShown = false;
+
+    void showVerdict();
 };
 
 // The answer sheet of one package: a compact grid with a cell per multiple-choice question,
@@ -41,11 +47,21 @@ public:
     AnswerCell* createCell(const ViewContext& context, int number);
     // Outlines the cell of the question on screen, or none for 0.
     void setCurrent(int number);
+    void setVerdictsShown(bool shown);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Rows of ten on a narrow window, as few and as long rows as fit on a wider one.
+    int columnsFor(int width) const;
+    void place(AnswerCell* cell);
+
     model::PackageId m_package;
     QGridLayout* m_grid;
     int m_current = 0;
+    int m_columns = 10;
+    std::vector<QPointer<AnswerCell>> m_cells;
 };
 
 } // namespace qt::widgets

@@ -1,6 +1,5 @@
 #include "qt/widgets/buttons.h"
 
-#include "qt/widgets/rich_text.h"
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
@@ -16,11 +15,13 @@ using namespace Qt::StringLiterals;
 
 WrappingButton::WrappingButton(const QString& richText, const char* role, QWidget* parent)
     : QPushButton(parent)
-    , m_label(new RichText(richText))
+    , m_label(new QLabel(richText))
 {
     setProperty("role", QString::fromLatin1(role));
     // The plain text serves accessibility and tests; the label draws the text.
     setText(wording::plainText(richText.toStdString()));
+    m_label->setWordWrap(true);
+    m_label->setTextFormat(Qt::RichText);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Lists of choices read from the left; a lone action reads best centred.
     const bool listed = qstrcmp(role, "option") == 0 || qstrcmp(role, "choice") == 0

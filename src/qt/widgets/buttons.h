@@ -6,8 +6,6 @@ class QLabel;
 
 namespace qt::widgets {
 
-class RichText;
-
 // A push button whose text, plain or rich, wraps over as many lines as its width needs, with
 // an optional badge (an option's letter) before it. It does not decide what a tap does.
 class WrappingButton : public QPushButton {
@@ -16,7 +14,6 @@ public:
     WrappingButton(const QString& richText, const char* role = "", QWidget* parent = nullptr);
 
     void setBadge(const QString& text);
-    RichText& label() { return *m_label; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -27,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    RichText* m_label;
+    QLabel* m_label;
     QLabel* m_badge = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace qt::widgets {
@@ -39,7 +40,8 @@ namespace {
         auto* layout = new QVBoxLayout(frame);
         layout->setContentsMargins(12, 10, 12, 10);
         layout->setSpacing(4);
-        layout->addWidget(makeTextLabel(heading, "subheading"));
+        if (!heading.isEmpty())
+            layout->addWidget(makeTextLabel(heading, "subheading"));
         if (!text.isEmpty())
             layout->addWidget(makeTextLabel(text));
         return frame;
@@ -99,11 +101,10 @@ QWidget* makeEssayContent(const content::Essay& essay)
 {
     QWidget* widget = column();
     auto& layout = static_cast<QVBoxLayout&>(*widget->layout());
+    layout.addWidget(box("key", u"Tulis jawabanmu di kertas."_s,
+        u"Soal uraian tidak dinilai di aplikasi ini; bandingkan jawabanmu dengan jawaban model "
+        "di kunci jawaban setelah tes."_s));
     layout.addWidget(makeBankText(richText(essay.question)));
-    layout.addWidget(makeTextLabel(
-        u"Tulis jawabanmu di kertas. Soal uraian tidak dinilai di aplikasi ini; bandingkan "
-        "jawabanmu dengan jawaban model di kunci jawaban setelah tes."_s,
-        "muted"));
     return widget;
 }
 
@@ -119,16 +120,32 @@ QWidget* makeReviewContent(const app::Face& face, model::PackageId package, int 
         layout.addWidget(makeBankText(richText(question.text)));
         addPicture(layout, question);
         const model::Option key = app::Face::keyOf(question);
-        layout.addWidget(box("key", u"Kunci jawaban: %1"_s.arg(wording::optionLetter(key)),
-            richText(question.options[model::indexOf(key)])));
-        if (const auto chosen = face.chosenOption(package, page); !chosen) {
+        const auto chosen = face.chosenOption(package, page);
+        layout.addWidget(
+            makeTextLabel(u"Kunci jawaban: %1"_s.arg(wording::optionLetter(key)), "subheading"));
+        // All five options, the key and the student's own choice marked.
+        for (const model::Option option : model::kOptions) {
+            const bool isKey = option == key;
+            const bool isChosen = chosen == option;
+            QStringList tags;
+            if (isKey)
+                tags << u"kunci"_s;
+            if (isChosen)
+                tags << u"jawabanmu"_s;
+            const char* role = isKey ? "key" : isChosen ? "chosen-wrong" : "option-line";
+            const QString letter = tags.isEmpty()
+                ? wording::optionLetter(option)
+                : u"%1 · %2"_s.arg(wording::optionLetter(option), tags.join(u", "_s));
+            layout.addWidget(box(role, {},
+                u"<b>%1</b>&nbsp;&nbsp; %2"_s.arg(
+                    letter, richText(question.options[model::indexOf(option)]))));
+        }
+        if (!chosen) {
             layout.addWidget(box("chosen-none", u"Kamu tidak menjawab soal ini."_s, {}));
         } else {
             const bool right = *chosen == key;
-            layout.addWidget(box(right ? "chosen-right" : "chosen-wrong",
-                u"Jawabanmu: %1 — %2"_s.arg(
-                    wording::optionLetter(*chosen), right ? u"benar"_s : u"salah"_s),
-                richText(question.options[model::indexOf(*chosen)])));
+            layout.addWidget(makeTextLabel(u"<b>Jawabanmu: %1 — %2</b>"_s.arg(
+                wording::optionLetter(*chosen), right ? u"benar"_s : u"salah"_s)));
         }
         layout.addWidget(makeTextLabel(u"Pembahasan"_s, "subheading"));
         layout.addWidget(makeBankText(richText(question.solution)));

@@ -11,8 +11,6 @@ ControlView* ControlView::createChild(const stage::Control&, const std::string&)
     return nullptr;
 }
 
-void ControlView::windowResized(const QSize&) { }
-
 void setTextIfChanged(QLabel& label, const QString& text)
 {
     if (label.text() != text)

@@ -38,8 +38,6 @@ public:
     virtual QWidget* asWidget() = 0;
     virtual void sync(const stage::Control& control) = 0;
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
-    // The window's size changed; views sized by it follow.
-    virtual void windowResized(const QSize& size);
 };
 
 // The view of a button: a tap on it goes to the stage, and it is enabled while it has handlers.

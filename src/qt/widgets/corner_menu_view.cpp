@@ -1,5 +1,6 @@
 #include "qt/widgets/corner_menu_view.h"
 
+#include "app/version.h"
 #include "qt/widgets/buttons.h"
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/prompt_view.h"
@@ -40,6 +41,9 @@ CornerMenuView::CornerMenuView(
     , m_items(new QVBoxLayout)
     , m_inner(new QVBoxLayout)
     , m_actions(new QHBoxLayout)
+    , m_version(makeTextLabel(u"Versi %1"_s.arg(QString::fromUtf8(
+                                  app::kVersion.data(), qsizetype(app::kVersion.size()))),
+          "muted"))
 {
     setAccessibleName(u"Menu"_s);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +63,9 @@ CornerMenuView::CornerMenuView(
     panelLayout->addLayout(m_inner);
     m_actions->setSpacing(8);
     panelLayout->addLayout(m_actions);
+    m_version->setProperty("role", u"small"_s);
+    m_version->setAccessibleName(m_version->text());
+    panelLayout->addWidget(m_version, 0, Qt::AlignRight);
     m_panel->hide();
     m_frontLayout->addWidget(m_panel);
 }
@@ -87,12 +94,14 @@ void CornerMenuView::showScene(const model::MenuScene& scene)
                                        : u"Pilih paket untuk langsung mulai dari soal pertama."_s;
         } else if (scene.panel == MenuPanel::Confirm && scene.target) {
             title = u"Pindah ke %1?"_s.arg(wording::packageName(app::Face::facts(*scene.target)));
-            message = u"Waktu dan jawaban paket ini akan dihentikan."_s;
+            message = u"Jawaban paket yang sedang kamu kerjakan akan dibuang dan waktunya "
+                      "dihentikan."_s;
         }
         setTextIfChanged(*m_title, title);
         setTextIfChanged(*m_message, message);
         setShownIfChanged(*m_title, !title.isEmpty());
         setShownIfChanged(*m_message, !message.isEmpty());
+        setShownIfChanged(*m_version, scene.panel == MenuPanel::Items);
     }
     if ((firstTime || wasExpanded != isExpanded()) && onExpandedChanged)
         onExpandedChanged(isExpanded());
@@ -115,28 +124,33 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
         return backdrop;
     }
     case RoleKind::MenuExit:
-    case RoleKind::MenuClose: {
-        const bool leave = role.kind == RoleKind::MenuExit;
-        const QString text = leave ? u"Keluar"_s : u"Tutup"_s;
-        auto* button
-            = makeButton<WrappingButton>(m_context, path, text, text, leave ? "quiet" : "");
-        insertRanked(*m_actions, button, leave ? 0 : 1, 1);
-        return button;
-    }
+    case RoleKind::MenuClose:
     case RoleKind::MenuConfirmYes:
     case RoleKind::MenuConfirmNo: {
-        const bool yes = role.kind == RoleKind::MenuConfirmYes;
-        const QString text = yes ? u"Ya, pindah"_s : u"Tidak"_s;
+        // Leave and close side by side; a confirmation as every confirmation is, the safe
+        // choice first.
+        struct Action {
+            QString text;
+            const char* style;
+            int rank;
+        };
+        const Action action = role.kind == RoleKind::MenuExit ? Action { u"Keluar"_s, "quiet", 0 }
+            : role.kind == RoleKind::MenuClose                ? Action { u"Tutup"_s, "", 1 }
+            : role.kind == RoleKind::MenuConfirmNo ? Action { u"Tidak, lanjutkan"_s, "", 0 }
+                                                   : Action { u"Ya, pindah"_s, "quiet", 1 };
         auto* button
-            = makeButton<WrappingButton>(m_context, path, text, text, yes ? "accent" : "quiet");
-        insertRanked(*m_actions, button, yes ? 0 : 1, 1);
+            = makeButton<WrappingButton>(m_context, path, action.text, action.text, action.style);
+        insertRanked(*m_actions, button, action.rank, 1);
         return button;
     }
     case RoleKind::MenuExitPanel: {
+        const QString message = m_context.face.screen().package
+            ? u"Jawaban dan skor paket ini tidak disimpan."_s
+            : u"Sampai jumpa di latihan berikutnya."_s;
         auto* prompt = new PromptView(m_context, PromptView::Look::Plain,
-            u"Keluar dari aplikasi?"_s, u"Jawaban dan skor tidak disimpan."_s,
-            { { RoleKind::ExitLeave, u"Ya, keluar"_s, "accent" },
-                { RoleKind::ExitStay, u"Tidak"_s, "quiet" } });
+            u"Keluar dari aplikasi?"_s, message,
+            safeThenDestructive(
+                RoleKind::ExitStay, u"Tidak"_s, RoleKind::ExitLeave, u"Ya, keluar"_s));
         m_inner->addWidget(prompt);
         return prompt;
     }
@@ -144,7 +158,9 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
         if (!role.package)
             return nullptr;
         const QString packageName = wording::packageName(app::Face::facts(*role.package));
-        const bool current = role.package == m_packageContext;
+        const model::ScreenKind screen = m_context.face.screen().kind;
+        const bool current = role.package == m_packageContext
+            && (screen == model::ScreenKind::Question || screen == model::ScreenKind::Essay);
         const QString face = current
             ? u"%1<br><span style=\"font-weight:400\">sedang dikerjakan</span>"_s.arg(packageName)
             : packageName;

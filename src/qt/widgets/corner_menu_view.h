@@ -53,6 +53,7 @@ private:
     QVBoxLayout* m_items;
     QVBoxLayout* m_inner;
     QHBoxLayout* m_actions;
+    QLabel* m_version;
 };
 
 } // namespace qt::widgets

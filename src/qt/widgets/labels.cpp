@@ -17,10 +17,7 @@ ClockLabel::ClockLabel(
     , m_package(package)
     , m_background(background)
 {
-    QFont clockFont = font();
-    clockFont.setBold(true);
-    clockFont.setPointSizeF(clockFont.pointSizeF() * 1.1);
-    setFont(clockFont);
+    // Its size and weight come from the style sheet, which follows the window's scale.
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
     fitFont();
@@ -39,18 +36,6 @@ void ClockLabel::fitFont()
         setFixedSize(size);
     }
     m_pill = {};
-    m_glyphs.clear();
-    m_word = {};
-}
-
-const QStaticText& ClockLabel::glyph(QChar character)
-{
-    auto found = m_glyphs.find(character);
-    if (found == m_glyphs.end()) {
-        found = m_glyphs.insert(character, QStaticText(QString(character)));
-        found->prepare({}, font());
-    }
-    return *found;
 }
 
 void ClockLabel::sync(const stage::Control& control)
@@ -97,28 +82,7 @@ void ClockLabel::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_pill);
     painter.setPen(m_warning == model::ClockWarning::OneMinute ? QColor(Qt::white) : theme::kInk);
     painter.setFont(font());
-    const QString shown = text();
-    const QFontMetrics metrics(font());
-    const int top = (height() - metrics.height()) / 2;
-    // A time is drawn a character at a time; anything else is one word, shaped once.
-    const bool time = !shown.isEmpty() && shown.front().isDigit();
-    if (!time) {
-        if (m_word.text() != shown) {
-            m_word.setText(shown);
-            m_word.prepare({}, font());
-        }
-        painter.drawStaticText((width() - qRound(m_word.size().width())) / 2, top, m_word);
-        return;
-    }
-    int textWidth = 0;
-    for (const QChar character : shown)
-        textWidth += qRound(glyph(character).size().width());
-    int x = (width() - textWidth) / 2;
-    for (const QChar character : shown) {
-        const QStaticText& shape = glyph(character);
-        painter.drawStaticText(x, top, shape);
-        x += qRound(shape.size().width());
-    }
+    painter.drawText(QRectF(rect()).adjusted(1, 2, -1, -2), Qt::AlignCenter, text());
 }
 
 ScoreLabel::ScoreLabel()

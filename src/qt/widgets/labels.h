@@ -3,10 +3,8 @@
 #include "qt/widgets/control_view.h"
 
 #include <QColor>
-#include <QHash>
 #include <QLabel>
 #include <QPixmap>
-#include <QStaticText>
 
 namespace qt::widgets {
 
@@ -32,15 +30,11 @@ protected:
 
 private:
     void fitFont();
-    const QStaticText& glyph(QChar character);
 
     const ViewContext& m_context;
     QSize m_size;
-    // What a tick draws, made once: the pill for the current look, and each character shaped
-    // on its own, so a new time is a few copies rather than a text layout.
-    QPixmap m_pill;
-    QHash<QChar, QStaticText> m_glyphs;
-    QStaticText m_word;
+    QPixmap m_pill; // drawn once for each look and size; a tick draws only the text on it
+
     model::PackageId m_package;
     QColor m_background;
     model::ClockWarning m_warning = model::ClockWarning::None;

@@ -1,13 +1,12 @@
 #include "qt/widgets/opening_art.h"
 
+#include "content/bank.h"
 #include "qt/widgets/theme.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
-
-#include <array>
-#include <initializer_list>
 
 namespace qt::widgets {
 
@@ -25,25 +24,19 @@ namespace {
         return colour;
     }
 
-    // The larger islands of the archipelago, on a unit globe (x right, y down).
-    using Outline = std::initializer_list<QPointF>;
-    const std::array<Outline, 5> kIslands { {
-        { { -0.78, -0.30 }, { -0.62, -0.34 }, { -0.40, -0.12 }, { -0.28, 0.06 }, { -0.32, 0.12 },
-            { -0.48, 0.00 }, { -0.70, -0.18 } },
-        { { -0.30, 0.20 }, { -0.05, 0.22 }, { 0.12, 0.27 }, { 0.10, 0.30 }, { -0.10, 0.29 },
-            { -0.30, 0.26 } },
-        { { -0.18, -0.30 }, { 0.00, -0.42 }, { 0.14, -0.34 }, { 0.16, -0.12 }, { 0.05, 0.05 },
-            { -0.12, 0.02 }, { -0.22, -0.12 } },
-        { { 0.26, -0.30 }, { 0.44, -0.32 }, { 0.34, -0.22 }, { 0.44, -0.12 }, { 0.34, -0.10 },
-            { 0.36, 0.08 }, { 0.28, 0.04 }, { 0.26, -0.12 } },
-        { { 0.56, -0.18 }, { 0.70, -0.22 }, { 0.90, -0.10 }, { 0.92, 0.14 }, { 0.74, 0.10 },
-            { 0.62, -0.02 }, { 0.52, -0.08 } },
-    } };
+    // The hemisphere's land, drawn from Natural Earth's coastlines by tools/maps.
+    QByteArray landSvg()
+    {
+        const auto bytes = content::embeddedFile("art/globe-land.svg");
+        return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()))
+                     : QByteArray();
+    }
 
 } // namespace
 
 GlobeArt::GlobeArt(QWidget* parent)
     : QWidget(parent)
+    , m_land(landSvg())
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(QStringLiteral("Gambar bola dunia"));
@@ -93,7 +86,7 @@ void GlobeArt::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, m_drawn);
 }
 
-void GlobeArt::draw(QPainter& painter) const
+void GlobeArt::draw(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal radius = qMin(width(), height()) * 0.42;
@@ -130,13 +123,10 @@ void GlobeArt::draw(QPainter& painter) const
     painter.setPen(QPen(withAlpha(theme::kSand, lines), 2, Qt::DashLine));
     painter.drawLine(QPointF(globe.left(), centre.y()), QPointF(globe.right(), centre.y()));
 
-    painter.setPen(QPen(withAlpha(theme::kTealDark, land), 1.5));
-    painter.setBrush(withAlpha(theme::kSand, land));
-    for (const Outline& island : kIslands) {
-        QPolygonF polygon;
-        for (const QPointF& point : island)
-            polygon << centre + point * radius;
-        painter.drawPolygon(polygon);
+    if (land > 0 && m_land.isValid()) {
+        painter.setOpacity(land);
+        m_land.render(&painter, globe);
+        painter.setOpacity(1);
     }
     painter.restore();
 
@@ -180,7 +170,7 @@ void TransitionArt::paintEvent(QPaintEvent*)
     }
 
     QFont heading = font();
-    heading.setPointSizeF(heading.pointSizeF() * 2);
+    heading.setPixelSize(QFontInfo(font()).pixelSize() * 2);
     heading.setBold(true);
     painter.setFont(heading);
     const QRectF line(0, height() * 0.4, width(), height() * 0.2);

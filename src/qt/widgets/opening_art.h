@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QImage>
+#include <QSvgRenderer>
 #include <QWidget>
 
 #include <functional>
 
 namespace qt::widgets {
 
-// The opening's drawing: a globe whose outline, lines of latitude and longitude and islands
-// appear as the opening runs. It shows a progress from 0 to 1; it does not animate by itself.
-// Each stage of the drawing is made once, on this thread, and then only copied to the screen.
+// The opening's drawing: a globe whose outline, lines of latitude and longitude and land,
+// Indonesia at its heart, appear as the opening runs. It shows a progress from 0 to 1; it does not
+// animate by itself. Each stage is drawn once, on this thread, then only copied to the screen.
 class GlobeArt final : public QWidget {
 public:
     explicit GlobeArt(QWidget* parent = nullptr);
@@ -23,9 +24,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void draw(QPainter& painter) const;
+    void draw(QPainter& painter);
 
     double m_progress = 0;
+    QSvgRenderer m_land;
     QImage m_drawn;
     double m_drawnProgress = -1;
 };

@@ -48,15 +48,51 @@ void ElidedLabel::paintEvent(QPaintEvent*)
         fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
 }
 
+CentredColumn::CentredColumn(QWidget* column, const QMargins& margins)
+    : m_margins(margins)
+{
+    setObjectName(u"column"_s);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(margins);
+    layout->addWidget(column);
+}
+
+void CentredColumn::setWidth(Width width)
+{
+    if (width == m_width)
+        return;
+    m_width = width;
+    fit();
+}
+
+void CentredColumn::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fit();
+}
+
+void CentredColumn::fit()
+{
+    const theme::Scale scale = theme::scaleOf(*this);
+    const int limit = m_width == Width::Wide ? scale.wideColumnWidth : scale.columnWidth;
+    // A phone's width goes to the content, pictures above all.
+    const int edge = window()->width() < 480 ? qMin(10, m_margins.left()) : m_margins.left();
+    const int side = qMax(0, (width() - 2 * edge - limit) / 2);
+    const QMargins margins(edge + side, m_margins.top(), edge + side, m_margins.bottom());
+    if (layout()->contentsMargins() != margins)
+        layout()->setContentsMargins(margins);
+}
+
 PageFrame::PageFrame(QWidget& page)
     : m_title(new ElidedLabel)
     , m_barEnd(new QHBoxLayout)
+    , m_layout(new QVBoxLayout(&page))
     , m_body(new QScrollArea)
     , m_column(new QVBoxLayout)
     , m_footer(new QWidget)
     , m_footerRow(new QHBoxLayout)
 {
-    auto* layout = new QVBoxLayout(&page);
+    QVBoxLayout* layout = m_layout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
@@ -75,20 +111,13 @@ PageFrame::PageFrame(QWidget& page)
     bar->setMinimumHeight(corner + 12);
     layout->addWidget(bar);
 
-    auto* inner = new QWidget;
-    inner->setObjectName(u"column"_s);
-    auto* centring = new QHBoxLayout(inner);
-    centring->setContentsMargins(14, 14, 14, 18);
     auto* column = new QWidget;
     column->setObjectName(u"column"_s);
-    column->setMaximumWidth(theme::columnWidth(page));
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(12);
     column->setLayout(m_column);
-    centring->addStretch(1);
-    centring->addWidget(column, 100);
-    centring->addStretch(1);
-    m_body->setWidget(inner);
+    m_centring = new CentredColumn(column, { 14, 14, 14, 18 });
+    m_body->setWidget(m_centring);
     m_body->setWidgetResizable(true);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body->setFrameShape(QFrame::NoFrame);
@@ -97,18 +126,25 @@ PageFrame::PageFrame(QWidget& page)
 
     m_footer->setObjectName(u"footer"_s);
     m_footer->setAttribute(Qt::WA_StyledBackground);
-    auto* footerCentring = new QHBoxLayout(m_footer);
-    footerCentring->setContentsMargins(14, 8, 14, 8);
     auto* footerColumn = new QWidget;
-    footerColumn->setMaximumWidth(theme::columnWidth(page));
-    footerCentring->addStretch(1);
-    footerCentring->addWidget(footerColumn, 100);
-    footerCentring->addStretch(1);
     m_footerRow->setContentsMargins(0, 0, 0, 0);
     m_footerRow->setSpacing(10);
     footerColumn->setLayout(m_footerRow);
+    auto* footerLayout = new QVBoxLayout(m_footer);
+    footerLayout->setContentsMargins(0, 0, 0, 0);
+    footerLayout->addWidget(new CentredColumn(footerColumn, { 14, 8, 14, 8 }));
     m_footer->hide();
     layout->addWidget(m_footer);
+}
+
+void PageFrame::insertBelowBar(QWidget* widget)
+{
+    m_layout->insertWidget(1, widget);
+}
+
+void PageFrame::setColumnWidth(CentredColumn::Width width)
+{
+    m_centring->setWidth(width);
 }
 
 void PageFrame::updateFooter()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -26,6 +27,26 @@ private:
     QString m_text;
 };
 
+// Holds one column centred in its width, no wider than the window's scale allows; the margins
+// beside it grow with the window. It lays out nothing else.
+class CentredColumn final : public QWidget {
+public:
+    enum class Width { Text, Wide };
+
+    CentredColumn(QWidget* column, const QMargins& margins);
+
+    void setWidth(Width width);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fit();
+
+    QMargins m_margins;
+    Width m_width = Width::Text;
+};
+
 // The frame most screens share: a top bar that keeps the corner free for the menu, a
 // scrolling body whose column of content stays readable on a wide window, and a footer for
 // the buttons that must stay in reach. It builds into a page; it holds no controls itself.
@@ -42,11 +63,17 @@ public:
     QHBoxLayout& footer() { return *m_footerRow; }
     QWidget& footerBar() { return *m_footer; }
     void updateFooter();
+    // A line just under the top bar, outside the scrolling body.
+    void insertBelowBar(QWidget* widget);
+    // Two columns side by side take the wider measure.
+    void setColumnWidth(CentredColumn::Width width);
 
 private:
     ElidedLabel* m_title;
     QHBoxLayout* m_barEnd;
+    QVBoxLayout* m_layout;
     QScrollArea* m_body;
+    CentredColumn* m_centring;
     QVBoxLayout* m_column;
     QWidget* m_footer;
     QHBoxLayout* m_footerRow;

@@ -23,10 +23,7 @@ void PaneView::sync(const stage::Control& control)
     if (control.timesApplied() == m_applied)
         return;
     m_applied = control.timesApplied();
-    const stage::PaneSettings& settings = control.paneSettings();
-    m_heightPercent = settings.heightPercent;
-    setVerticalScrollBarPolicy(
-        settings.scrollbarAlwaysOn ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    m_scrollbarAlwaysOn = control.paneSettings().scrollbarAlwaysOn;
     const model::ControlRole role = app::Face::roleOf(control);
     const stage::Control* pager = m_context.face.mainControl(model::RoleKind::Pager);
     const int shown = role.kind == model::RoleKind::ReviewPane && pager
@@ -44,8 +41,16 @@ void PaneView::sync(const stage::Control& control)
         layout->addStretch();
         setWidget(page);
     }
-    fitWindowHeight(window()->height());
+    fit();
     verticalScrollBar()->setValue(0);
+}
+
+void PaneView::setFlow(Flow flow)
+{
+    if (flow == m_flow)
+        return;
+    m_flow = flow;
+    fit();
 }
 
 QWidget* PaneView::makeContent(const model::ControlRole& role, int page) const
@@ -57,16 +62,49 @@ QWidget* PaneView::makeContent(const model::ControlRole& role, int page) const
     return makeReviewContent(m_context.face, *role.package, page);
 }
 
-void PaneView::windowResized(const QSize& size)
+void PaneView::resizeEvent(QResizeEvent* event)
 {
-    fitWindowHeight(size.height());
+    QScrollArea::resizeEvent(event);
+    if (m_flow == Flow::Inline)
+        fit();
 }
 
-void PaneView::fitWindowHeight(int windowHeight)
+void PaneView::fit()
 {
-    const int height = windowHeight * m_heightPercent / 100;
-    if (height != this->height() || minimumHeight() != height)
-        setFixedHeight(height);
+    if (m_flow == Flow::Fill) {
+        setVerticalScrollBarPolicy(
+            m_scrollbarAlwaysOn ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        setMinimumHeight(fontMetrics().height() * 8);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    const int content = widget() ? widget()->heightForWidth(viewport()->width()) : 0;
+    const int height = content + 2 * frameWidth();
+    if (content <= 0 || (minimumHeight() == height && maximumHeight() == height))
+        return;
+    setFixedHeight(height);
+    // The layouts up to the page's scroll area keep the old height in their caches otherwise,
+    // and the scroll area measures its content before that content's layout has caught up.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (up->layout())
+            up->layout()->invalidate();
+        auto* page = qobject_cast<QScrollArea*>(up);
+        if (page && page->widget() && page->widget()->layout()) {
+            // Queued: this may run inside the scroll area's own measuring.
+            QMetaObject::invokeMethod(
+                page,
+                [page] {
+                    if (page->widget() && page->widget()->layout())
+                        page->widget()->layout()->activate();
+                    page->setWidgetResizable(true); // measures again
+                },
+                Qt::QueuedConnection);
+            break;
+        }
+    }
 }
 
 } // namespace qt::widgets

@@ -6,26 +6,35 @@
 
 namespace qt::widgets {
 
-// A scrollable pane: a real scroll area whose height is its settings' share of the window's
-// height, showing its question, or the answer key page on view. Each time its screen or page
-// applies the settings again, it takes them and starts at the top. It never changes its
-// settings itself.
+// A scrollable pane showing its question, or the answer key page on view. So that a page has
+// one scroll area, it either fills the height its page gives it and scrolls, with the
+// scroll bar its settings ask for, or opens out to its whole content inside a page that
+// scrolls. Each time its screen or page applies the settings again, it takes them and starts
+// at the top. It never changes its settings itself.
 class PaneView final : public QScrollArea, public ControlView {
 public:
+    enum class Flow { Inline, Fill };
+
     explicit PaneView(const ViewContext& context);
+
+    Flow flow() const { return m_flow; }
+    void setFlow(Flow flow);
 
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
-    void windowResized(const QSize& size) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    const ViewContext& m_context;
-    int m_applied = -1;
-    int m_heightPercent = 60;
-    int m_page = 0; // the question or answer key page shown
-
     QWidget* makeContent(const model::ControlRole& role, int page) const;
-    void fitWindowHeight(int windowHeight);
+    void fit();
+
+    const ViewContext& m_context;
+    Flow m_flow = Flow::Inline;
+    int m_applied = -1;
+    bool m_scrollbarAlwaysOn = false;
+    int m_page = 0; // the question or answer key page shown
 };
 
 } // namespace qt::widgets

@@ -2,55 +2,83 @@
 
 #include "qt/widgets/theme.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace qt::widgets {
 
+using namespace Qt::StringLiterals;
+
 namespace {
     constexpr int kMaxHeight = 460;
     constexpr int kPadding = 8;
+
+    QRectF fitted(const QSizeF& picture, const QRectF& area)
+    {
+        QSizeF size = picture;
+        size.scale(area.size(), Qt::KeepAspectRatio);
+        QRectF target(QPointF(), size);
+        target.moveCenter(area.center());
+        return target;
+    }
 } // namespace
 
 PictureView::PictureView(const QByteArray& svg, const QString& description, QWidget* parent)
     : QWidget(parent)
+    , m_svg(svg)
     , m_renderer(svg)
 {
     m_renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     setAccessibleName(description);
+    setAccessibleDescription(u"Klik atau ketuk untuk memperbesar"_s);
+    setToolTip(u"Klik atau ketuk untuk memperbesar"_s);
+    setCursor(Qt::PointingHandCursor);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
+double PictureView::drawnScale() const
+{
+    const QSizeF design = designSize();
+    return design.isEmpty() ? 0 : pictureRect().width() / design.width();
+}
+
 QSize PictureView::sizeHint() const
 {
-    const int width = 480;
+    const int width = qRound(designSize().width()) + 2 * kPadding;
     return { width, heightForWidth(width) };
 }
 
 QSize PictureView::minimumSizeHint() const
 {
-    return { 120, heightForWidth(120) };
+    // Beside the options on a wide window there is room for the picture as it was drawn.
+    const int width
+        = theme::scaleOf(*this).sideBySide ? qRound(designSize().width()) + 2 * kPadding : 120;
+    return { width, heightForWidth(width) };
 }
 
 int PictureView::heightForWidth(int width) const
 {
-    const QSizeF box = m_renderer.viewBoxF().size();
+    const QSizeF box = designSize();
     if (box.isEmpty())
         return 0;
     const qreal inner = width - 2 * kPadding;
-    return qMin(kMaxHeight, qRound(inner * box.height() / box.width()) + 2 * kPadding);
+    const int limit = qMax(kMaxHeight, qRound(box.height()) + 2 * kPadding);
+    return qMin(limit, qRound(inner * box.height() / box.width()) + 2 * kPadding);
 }
 
-QRectF PictureView::pictureRect(const QSize& size) const
+QRectF PictureView::pictureRect() const
 {
-    const QRectF area = QRectF(QPointF(), size).adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    QSizeF picture = m_renderer.viewBoxF().size();
-    picture.scale(area.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), picture);
-    target.moveCenter(area.center());
-    return target;
+    return fitted(designSize(), QRectF(rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding));
+}
+
+void PictureView::openFull()
+{
+    auto* full = new FullPicture(m_svg, accessibleName(), window());
+    full->show();
 }
 
 void PictureView::drawAhead(int width)
@@ -66,12 +94,14 @@ void PictureView::draw(const QSize& size)
     m_drawn.fill(Qt::transparent);
     QPainter painter(&m_drawn);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(), size);
     QPainterPath card;
-    card.addRoundedRect(QRectF(QPointF(), size).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    card.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     painter.fillPath(card, theme::kCard);
     painter.setPen(theme::kLine);
     painter.drawPath(card);
-    m_renderer.render(&painter, pictureRect(size));
+    m_renderer.render(
+        &painter, fitted(designSize(), area.adjusted(kPadding, kPadding, -kPadding, -kPadding)));
 }
 
 void PictureView::paintEvent(QPaintEvent*)
@@ -80,6 +110,47 @@ void PictureView::paintEvent(QPaintEvent*)
         draw(size());
     QPainter painter(this);
     painter.drawImage(0, 0, m_drawn);
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        openFull();
+}
+
+FullPicture::FullPicture(const QByteArray& svg, const QString& description, QWidget* window)
+    : QWidget(window)
+    , m_renderer(svg)
+{
+    setObjectName(u"fullPicture"_s);
+    setAccessibleName(description);
+    setAccessibleDescription(u"Klik atau ketuk untuk menutup"_s);
+    setCursor(Qt::PointingHandCursor);
+    setGeometry(window->rect());
+    window->installEventFilter(this);
+    raise();
+}
+
+bool FullPicture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void FullPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), theme::kCard);
+    m_renderer.render(
+        &painter, fitted(m_renderer.viewBoxF().size(), QRectF(rect()).adjusted(12, 12, -12, -12)));
+}
+
+void FullPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        deleteLater();
 }
 
 } // namespace qt::widgets

@@ -7,12 +7,21 @@
 namespace qt::widgets {
 
 // A picture of the question bank, drawn from its SVG as large as the width allows while
-// keeping its proportions. It draws its card and picture once for each size into an image
-// and paints that; the drawing can be made ahead of time. It does not scroll or zoom.
+// keeping its proportions, and on a wide window never smaller than it was drawn. It draws its
+// card and picture once for each size and paints that; the drawing can be made ahead of time.
+// A tap opens it over the whole window; another tap closes it. It does not scroll.
 class PictureView final : public QWidget {
+    Q_OBJECT
+
 public:
     PictureView(const QByteArray& svg, const QString& description, QWidget* parent = nullptr);
 
+    // The size the picture was drawn at.
+    QSizeF designSize() const { return m_renderer.viewBoxF().size(); }
+    // How large the picture is drawn now, against its design size.
+    double drawnScale() const;
+    // Opens the picture over the whole window.
+    void openFull();
     // Draws the picture for `width`, the width it is expected to get.
     void drawAhead(int width);
 
@@ -23,13 +32,32 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QRectF pictureRect(const QSize& size) const;
+    QRectF pictureRect() const;
+
     void draw(const QSize& size);
 
+    QByteArray m_svg;
     QSvgRenderer m_renderer;
     QImage m_drawn;
+};
+
+// A picture over the whole window, as large as it fits; a tap anywhere closes it.
+class FullPicture final : public QWidget {
+    Q_OBJECT
+
+public:
+    FullPicture(const QByteArray& svg, const QString& description, QWidget* window);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSvgRenderer m_renderer;
 };
 
 } // namespace qt::widgets

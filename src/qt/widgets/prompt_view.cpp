@@ -46,9 +46,7 @@ PromptView::PromptView(const ViewContext& context, Look look, const QString& tit
         outer->addStretch();
         outer->addLayout(row);
         outer->addStretch();
-        QFont big = m_title->font();
-        big.setPointSizeF(big.pointSizeF() * 1.25);
-        m_title->setFont(big);
+        m_title->setProperty("role", u"dialog-title"_s);
     } else {
         if (m_look == Look::Card) {
             card->setProperty("role", u"card"_s);
@@ -89,6 +87,12 @@ void PromptView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), QColor(8, 30, 34, 150));
+}
+
+std::vector<PromptButton> safeThenDestructive(model::RoleKind safe, const QString& safeText,
+    model::RoleKind destructive, const QString& destructiveText)
+{
+    return { { safe, safeText, "" }, { destructive, destructiveText, "quiet" } };
 }
 
 void insertRanked(QBoxLayout& layout, QWidget* widget, int rank, int stretch)

@@ -20,6 +20,11 @@ struct PromptButton {
     const char* look = "";
 };
 
+// Every confirmation alike: the safe choice first and plain, the destructive one after it and
+// quiet.
+std::vector<PromptButton> safeThenDestructive(model::RoleKind safe, const QString& safeText,
+    model::RoleKind destructive, const QString& destructiveText);
+
 // A question put to the student: a title, a message and the buttons whose controls the stage
 // provides. It shows a panel, a dialog or a notice; what its buttons do is the stage's.
 class PromptView final : public QWidget, public ControlView {

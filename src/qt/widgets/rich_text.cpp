@@ -101,12 +101,13 @@ int RichText::heightForWidth(int width) const
 
 QSize RichText::sizeHint() const
 {
-    // The width it is drawn at once it has one; before that, a reading column's.
-    const QTextDocument& text = document();
-    const int width = text.textWidth() > 0
-        ? static_cast<int>(text.textWidth()) + contentsMargins().left() + contentsMargins().right()
-        : fontMetrics().averageCharWidth() * 60;
-    return { width, heightForWidth(width) };
+    // As wide as its longest line within a reading line's width, as a label would be.
+    const int margins = contentsMargins().left() + contentsMargins().right();
+    const int line = fontMetrics().averageCharWidth() * 60;
+    heightForWidth(line + margins);
+    QTextDocument& text = document();
+    const int natural = qMin(line, static_cast<int>(std::ceil(text.idealWidth())));
+    return { natural + margins, heightForWidth(natural + margins) };
 }
 
 QSize RichText::minimumSizeHint() const

@@ -1,8 +1,11 @@
 #include "qt/widgets/theme.h"
 
 #include <QFontMetrics>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
+
+#include <cmath>
 
 namespace qt::widgets::theme {
 
@@ -14,20 +17,93 @@ QColor clockColour(model::ClockWarning warning)
     case model::ClockWarning::None:
         return kSandLight;
     case model::ClockWarning::TenMinutes:
-        return QColor(0xf2, 0xb8, 0x3a);
+        return kWarningTen;
     case model::ClockWarning::FiveMinutes:
-        return QColor(0xe8, 0x7d, 0x2c);
+        return kWarningFive;
     case model::ClockWarning::OneMinute:
         break;
     }
-    return QColor(0xd6, 0x45, 0x36);
+    return kWarningOne;
 }
 
-QFont baseFont()
+std::vector<TextPair> textPairs()
+{
+    const QColor white(Qt::white);
+    return {
+        { "body text", kInk, kPaper },
+        { "text on a card", kInk, kCard },
+        { "muted text", kMuted, kPaper },
+        { "muted text on a card", kMuted, kCard },
+        { "answer sheet title", kMuted, kSheet },
+        { "answer sheet number", kMuted, kCard },
+        { "answered cell", kInk, kSandLight },
+        { "answered cell number", kMuted, kSandLight },
+        { "right answer cell", kInk, kRight },
+        { "wrong answer cell", kInk, kWrong },
+        { "heading", kTealDark, kPaper, true },
+        { "subheading", kTeal, kPaper },
+        { "subheading on a card", kTeal, kCard },
+        { "bar title", white, kTeal },
+        { "button", white, kTeal },
+        { "pressed button", white, kTealDark },
+        { "disabled button", white, kDisabled },
+        { "accent button", kInk, kSand },
+        { "quiet button", kTeal, kCard },
+        { "option", kInk, kCard },
+        { "option letter", white, kTeal },
+        { "footer text", kMuted, kSandLight },
+        { "scroll cue", white, kTealDark },
+        { "key box", kInk, kRight },
+        { "wrong answer box", kInk, kWrong },
+        { "unanswered box", kInk, kUnanswered },
+        { "pager button at an end", kMuted, kUnanswered },
+        { "time warning", kInk, kWarningTen },
+        { "recorded answer", kInk, kSandLight },
+        { "clock", kInk, kSandLight },
+        { "clock, ten minutes left", kInk, kWarningTen },
+        { "clock, five minutes left", kInk, kWarningFive },
+        { "clock, one minute left", white, kWarningOne },
+    };
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+Scale scaleFor(const QSize& window)
+{
+    // From 13 px at 360x640 to 22 px at 1920x1080, by width or by height, whichever is less.
+    const double byWidth = 13 + 9.0 * (window.width() - 360) / (1920 - 360);
+    const double byHeight = 13 + 9.0 * (window.height() - 640) / (1080 - 640);
+    Scale scale;
+    scale.bodyPx = qBound(13, qRound(qMin(byWidth, byHeight)), 22);
+    // About 75 characters a line.
+    scale.columnWidth = scale.bodyPx * 46;
+    scale.wideColumnWidth = qMin(window.width() - 2 * 24, scale.columnWidth * 2);
+    scale.sideBySide = window.width() >= 960 && window.width() > window.height();
+    return scale;
+}
+
+Scale scaleOf(const QWidget& widget)
+{
+    return scaleFor(widget.window()->size());
+}
+
+QFont baseFont(int pixelSize)
 {
     QFont font;
     font.setFamilies({ u"Noto Sans"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s });
-    font.setPointSizeF(11);
+    font.setPixelSize(pixelSize);
     return font;
 }
 
@@ -37,38 +113,41 @@ int cornerSize(const QWidget& widget)
     return qMax(44, widget.fontMetrics().height() * 5 / 2);
 }
 
-int columnWidth(const QWidget& widget)
-{
-    return widget.fontMetrics().averageCharWidth() * 92;
-}
-
-QString styleSheet()
+QString styleSheet(int bodyPx)
 {
     QString sheet = uR"(
 QWidget#window { background: @paper; }
+QWidget { font-size: @bodypx; }
 QWidget { color: @ink; }
 QLabel { background: transparent; }
 QScrollArea, QScrollArea > QWidget > QWidget#column, QWidget#column { background: transparent; border: none; }
 QWidget#topBar { background: @teal; }
 QWidget#barTitle { color: white; font-weight: 700; }
 QWidget#footer { background: @sandLight; border-top: 1px solid @line; }
-QLabel[role="heading"] { font-size: 17pt; font-weight: 700; color: @tealDark; }
-QLabel[role="subheading"] { font-size: 12pt; font-weight: 700; color: @teal; }
+QLabel[role="heading"] { font-size: @headingpx; font-weight: 700; color: @tealDark; }
+QLabel[role="subheading"] { font-size: @subheadingpx; font-weight: 700; color: @teal; }
 QLabel[role="muted"] { color: @muted; }
-QLabel[role="score"] { font-size: 54pt; font-weight: 800; color: @tealDark; }
-QLabel[role="title"] { font-size: 28pt; font-weight: 800; color: @tealDark; }
+QLabel[role="cue"] { background: @tealDark; color: white; border-radius: 12px; padding: 5px 14px; font-weight: 600; }
+QLabel[role="warning"] { background: @warningTen; color: @ink; font-weight: 700; padding: 6px 14px; }
+QLabel[role="recorded"] { background: @sandLight; color: @ink; border-radius: 10px; padding: 2px 10px; }
+QLabel[role="small"] { color: @muted; font-size: @smallpx; }
+QLabel[role="dialog-title"] { font-size: @dialogTitlepx; font-weight: 700; color: @teal; }
+qt--widgets--ClockLabel { font-size: @clockpx; font-weight: 700; }
+QLabel[role="score"] { font-size: @scorepx; font-weight: 800; color: @tealDark; }
+QLabel[role="title"] { font-size: @titlepx; font-weight: 800; color: @tealDark; }
 QFrame[role="card"] { background: @card; border: 1px solid @line; border-radius: 14px; }
-QFrame[role="key"] { background: #e6f2ec; border: 1px solid #9cc9b3; border-radius: 10px; }
-QFrame[role="chosen-right"] { background: #e6f2ec; border: 1px solid #9cc9b3; border-radius: 10px; }
-QFrame[role="chosen-wrong"] { background: #f8e4df; border: 1px solid #e2aa9f; border-radius: 10px; }
-QFrame[role="chosen-none"] { background: #eef1f1; border: 1px solid @line; border-radius: 10px; }
+QFrame[role="key"] { background: @right; border: 1px solid #9cc9b3; border-radius: 10px; }
+QFrame[role="chosen-right"] { background: @right; border: 1px solid #9cc9b3; border-radius: 10px; }
+QFrame[role="chosen-wrong"] { background: @wrong; border: 1px solid #e2aa9f; border-radius: 10px; }
+QFrame[role="option-line"] { background: @card; border: 1px solid @line; border-radius: 10px; }
+QFrame[role="chosen-none"] { background: @unanswered; border: 1px solid @line; border-radius: 10px; }
 QPushButton {
     background: @teal; color: white; border: none; border-radius: 12px;
     padding: 10px 16px; font-weight: 600; min-height: 24px;
 }
 QPushButton QLabel { color: white; }
 QPushButton:pressed { background: @tealDark; }
-QPushButton:disabled { background: #9fb5b8; }
+QPushButton:disabled { background: @disabled; }
 QPushButton[role="accent"] { background: @sand; color: @ink; }
 QPushButton[role="accent"] QLabel { color: @ink; }
 QPushButton[role="accent"]:pressed { background: #d9b464; }
@@ -81,6 +160,8 @@ QPushButton[role="option"] {
     background: @card; border: 2px solid @line; border-radius: 12px; padding: 8px 10px;
 }
 QPushButton[role="option"] QLabel { color: @ink; }
+QPushButton[role="option"]:hover, QPushButton[role="choice"]:hover, QPushButton[role="menu-item"]:hover { border-color: @teal; background: #f3f8f7; }
+QPushButton:focus { outline: none; border: 3px solid @sand; }
 QPushButton[role="option"]:pressed { background: @sandLight; border-color: @sand; }
 QPushButton[role="choice"] {
     background: @card; border: 2px solid @teal; border-radius: 16px; padding: 14px 16px;
@@ -94,12 +175,16 @@ QPushButton[role="menu-item"] QLabel { color: @ink; }
 QPushButton[role="menu-item"]:pressed { background: @sandLight; }
 QLabel#badge { background: @teal; color: white; font-weight: 700; }
 QFrame#dialogCard, QFrame#menuPanel { background: @card; border-radius: 16px; border: 1px solid @line; }
-QLabel[role="cell"] { border-radius: 5px; border: 1px solid @line; background: @card; font-size: 8pt; padding: 1px; }
+QLabel[role="cell"] { border-radius: 5px; border: 1px solid @line; background: @card; font-size: @smallpx; padding: 1px; }
 QLabel[role="cell"][answered="true"] { background: @sandLight; border-color: @sand; }
+QLabel[role="cell"][verdict="right"] { background: @right; border-color: #2f7d5b; }
+QLabel[role="cell"][verdict="wrong"] { background: @wrong; border-color: #b83a2c; }
 QLabel[role="cell"][current="true"] { border: 2px solid @teal; }
-QWidget#answerSheet { background: #f1ece0; border-top: 1px solid @line; }
+QWidget#answerSheet { background: @sheet; border-top: 1px solid @line; }
 QScrollArea[role="pane"] { background: @card; border: 1px solid @line; border-radius: 10px; }
 QWidget#paneContent { background: @card; }
+QPushButton[ended="true"] { background: @unanswered; border: 2px dashed @line; }
+QPushButton[ended="true"] QLabel { color: @muted; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
 QScrollBar::handle:vertical { background: #a9bfbc; border-radius: 3px; min-height: 28px; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
@@ -115,9 +200,27 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
         { u"@sand"_s, kSand },
         { u"@card"_s, kCard },
         { u"@line"_s, kLine },
+        { u"@sheet"_s, kSheet },
+        { u"@right"_s, kRight },
+        { u"@wrong"_s, kWrong },
+        { u"@unanswered"_s, kUnanswered },
+        { u"@disabled"_s, kDisabled },
+        { u"@warningTen"_s, kWarningTen },
     };
     for (const auto& [name, colour] : colours)
         sheet.replace(name, colour.name());
+    const std::pair<QString, double> sizes[] = {
+        { u"@bodypx"_s, 1 },
+        { u"@headingpx"_s, 1.5 },
+        { u"@subheadingpx"_s, 1.1 },
+        { u"@dialogTitlepx"_s, 1.35 },
+        { u"@titlepx"_s, 2.5 },
+        { u"@scorepx"_s, 4.6 },
+        { u"@clockpx"_s, 1.1 },
+        { u"@smallpx"_s, 0.85 },
+    };
+    for (const auto& [name, factor] : sizes)
+        sheet.replace(name, u"%1px"_s.arg(qRound(bodyPx * factor)));
     return sheet;
 }
 

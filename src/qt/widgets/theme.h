@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QString>
 
+#include <vector>
+
+class QSize;
 class QWidget;
 
 namespace qt::widgets::theme {
@@ -21,18 +24,50 @@ inline const QColor kSandLight { 0xf6, 0xeb, 0xd0 };
 inline const QColor kPaper { 0xfb, 0xf7, 0xee };
 inline const QColor kCard { 0xff, 0xff, 0xff };
 inline const QColor kLine { 0xc9, 0xd8, 0xd6 };
+inline const QColor kSheet { 0xf1, 0xec, 0xe0 };
+inline const QColor kRight { 0xe6, 0xf2, 0xec };
+inline const QColor kWrong { 0xf8, 0xe4, 0xdf };
+inline const QColor kUnanswered { 0xee, 0xf1, 0xf1 };
+inline const QColor kDisabled { 0x58, 0x70, 0x74 };
+inline const QColor kWarningTen { 0xf2, 0xb8, 0x3a };
+inline const QColor kWarningFive { 0xe8, 0x7d, 0x2c };
+inline const QColor kWarningOne { 0xb8, 0x3a, 0x2c };
+
+// A text colour on the background it is set on, as the window uses them; large text (bold
+// headings, the score) may have less contrast.
+struct TextPair {
+    const char* use;
+    QColor text;
+    QColor background;
+    bool large = false;
+};
+std::vector<TextPair> textPairs();
+// The WCAG contrast ratio of two colours, from 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
 
 // The clock's colours as time runs short: more than 10 minutes, then 10, 5 and 1 minute left.
 QColor clockColour(model::ClockWarning warning);
 
-// The font the window's texts are set in.
-QFont baseFont();
+// How large the window's type is set and how wide its columns run, for one window size.
+struct Scale {
+    int bodyPx = 13; // body text, from 13 px on a phone to 22 px on a full-HD window
+    int columnWidth = 0; // the widest a column of text grows
+    int wideColumnWidth = 0; // the widest two columns side by side grow
+    bool sideBySide = false; // whether a picture or a passage stands beside the options
+
+    bool operator==(const Scale&) const = default;
+};
+Scale scaleFor(const QSize& window);
+// The scale of the window `widget` stands in.
+Scale scaleOf(const QWidget& widget);
+
+// The font the window's texts are set in, at `pixelSize`.
+QFont baseFont(int pixelSize = 13);
 // The side of the corner menu's round button; pages keep this much room free in their corner.
 int cornerSize(const QWidget& widget);
-// The widest a column of text grows, so lines stay readable on a wide window.
-int columnWidth(const QWidget& widget);
 
-QString styleSheet();
+// The window's style sheet, its type sizes following the body size.
+QString styleSheet(int bodyPx = 13);
 
 // Letters the window's texts are made of: the title, Indonesian words, digits and the marks
 // the screens use.

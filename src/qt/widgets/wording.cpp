@@ -53,6 +53,33 @@ QString timeInWords(int secondsLeft)
     return u"Sisa waktu "_s + parts.join(u' ');
 }
 
+QString workLeft(int questions, int essays)
+{
+    QStringList parts;
+    if (questions > 0)
+        parts << u"%1 soal pilihan ganda"_s.arg(questions);
+    if (essays > 0)
+        parts << u"%1 soal uraian"_s.arg(essays);
+    if (parts.isEmpty())
+        return u"Semua soal sudah dikerjakan."_s;
+    return u"Masih ada %1 yang belum dikerjakan."_s.arg(parts.join(u" dan "_s));
+}
+
+QString timeWarning(model::ClockWarning warning)
+{
+    switch (warning) {
+    case model::ClockWarning::None:
+        break;
+    case model::ClockWarning::TenMinutes:
+        return u"Waktu tinggal 10 menit lagi."_s;
+    case model::ClockWarning::FiveMinutes:
+        return u"Waktu tinggal 5 menit lagi."_s;
+    case model::ClockWarning::OneMinute:
+        return u"Waktu tinggal 1 menit lagi!"_s;
+    }
+    return {};
+}
+
 QString plainText(std::string_view html)
 {
     return QTextDocumentFragment::fromHtml(fromUtf8(html)).toPlainText().simplified();

@@ -21,6 +21,10 @@ QString points(double value);
 QString optionLetter(model::Option option);
 // "Sisa waktu 1 jam 59 menit 30 detik"; "Waktu habis" when none is left.
 QString timeInWords(int secondsLeft);
+// "Masih ada 3 soal pilihan ganda dan 5 soal uraian yang belum dikerjakan."
+QString workLeft(int questions, int essays);
+// "Sisa waktu 10 menit lagi." for a warning; empty for none.
+QString timeWarning(model::ClockWarning warning);
 // The bank's markup as plain text, for accessible descriptions.
 QString plainText(std::string_view html);
 QString fromUtf8(std::string_view text);

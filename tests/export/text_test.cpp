@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tools/export/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using exporter::base64;
+using exporter::giftEscaped;
+using exporter::splitAfterFirstParagraph;
+using exporter::topLevelBlocks;
+using exporter::xmlEscaped;
+
+struct Case {
+    std::string in;
+    std::string out;
+};
+
+TEST(ExportTextTest, giftEscapesItsSpecialsAndFlattensLineBreaks)
+{
+    const Case cases[] = {
+        { "1 : 250.000", "1 \\: 250.000" },
+        { "~=#{}", "\\~\\=\\#\\{\\}" },
+        { "C:\\peta", "C\\:\\\\peta" },
+        { "<img src=\"a.svg\">", "<img src\\=\"a.svg\">" },
+        { "satu\n\ndua\r\ntiga\rempat", "satu  dua tiga empat" },
+        { "2,5 km – “jalan” … ° ²", "2,5 km – “jalan” … ° ²" },
+        { "&lt;b&gt; &amp;", "&lt;b&gt; &amp;" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(giftEscaped(c.in), c.out) << c.in;
+}
+
+TEST(ExportTextTest, xmlEscapesEntitiesAndDropsForbiddenControls)
+{
+    const Case cases[] = {
+        { "<p>a & b</p>", "&lt;p&gt;a &amp; b&lt;/p&gt;" },
+        { "&amp;nbsp;", "&amp;amp;nbsp;" },
+        { "\"Q\" 'x'", "&quot;Q&quot; &apos;x&apos;" },
+        { std::string("a\x01\x1f\tb\r\nc", 8), "a\tb&#13;\nc" },
+        { "]]> ✓ Dataran Tinggi Dieng", "]]&gt; ✓ Dataran Tinggi Dieng" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(xmlEscaped(c.in), c.out) << c.in;
+}
+
+TEST(ExportTextTest, base64MatchesTheStandardVectors)
+{
+    const Case cases[] = { { "", "" }, { "f", "Zg==" }, { "fo", "Zm8=" }, { "foo", "Zm9v" },
+        { "foob", "Zm9vYg==" }, { "fooba", "Zm9vYmE=" }, { "foobar", "Zm9vYmFy" } };
+    for (const Case& c : cases)
+        EXPECT_EQ(base64(c.in), c.out) << c.in;
+    EXPECT_EQ(base64(std::string("\xff\xfe\x00", 3)), "//4A");
+}
+
+TEST(ExportTextTest, thePictureGoesAfterTheFirstParagraphOnly)
+{
+    struct Split {
+        std::string html;
+        std::string lead;
+        std::string rest;
+    };
+    const Split cases[] = {
+        { "<p>Perhatikan peta.</p><p>Jaraknya ….</p>", "<p>Perhatikan peta.</p>",
+            "<p>Jaraknya ….</p>" },
+        { "<p>Satu paragraf.</p>", "<p>Satu paragraf.</p>", "" },
+        { "<p>Satu.</p>  \n", "<p>Satu.</p>  \n", "" },
+        { "Tanpa paragraf.<p>lalu</p>", "Tanpa paragraf.<p>lalu</p>", "" },
+        { "<p>Tak ditutup", "<p>Tak ditutup", "" },
+    };
+    for (const Split& c : cases) {
+        const auto split = splitAfterFirstParagraph(c.html);
+        EXPECT_EQ(split.lead, c.lead) << c.html;
+        EXPECT_EQ(split.rest, c.rest) << c.html;
+    }
+}
+
+TEST(ExportTextTest, aPageBreaksOnlyBetweenTopLevelParagraphsListsAndTables)
+{
+    struct Blocks {
+        std::string html;
+        std::vector<std::string> blocks;
+    };
+    const Blocks cases[] = {
+        { "<p>a</p><p>b</p>", { "<p>a</p>", "<p>b</p>" } },
+        { "<p>Data:</p><table><tr><td><p>x</p></td></tr></table><p>Jadi ….</p>",
+            { "<p>Data:</p>", "<table><tr><td><p>x</p></td></tr></table>", "<p>Jadi ….</p>" } },
+        { "<ol><li>satu<ul><li>a</li></ul></li></ol><UL class=\"x\"><li>b</li></UL>",
+            { "<ol><li>satu<ul><li>a</li></ul></li></ol>", "<UL class=\"x\"><li>b</li></UL>" } },
+        { "Teks lepas<br>dua <p>lalu</p> ekor", { "Teks lepas<br>dua ", "<p>lalu</p>", " ekor" } },
+        { "<p>a</p>\n  <pre>", { "<p>a</p>", "\n  <pre>" } },
+        { "<p>tak ditutup", { "<p>tak ditutup" } },
+        { "<param><b>x</b>", { "<param><b>x</b>" } },
+        { "  \n", {} },
+    };
+    for (const Blocks& c : cases) {
+        const auto blocks = topLevelBlocks(c.html);
+        EXPECT_EQ(std::vector<std::string>(blocks.begin(), blocks.end()), c.blocks) << c.html;
+    }
+}
+
+} // namespace

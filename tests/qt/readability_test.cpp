@@ -1,0 +1,210 @@
+#include "harness.h"
+#include "scenes.h"
+
+#include "qt/pages/attempt_page.h"
+#include "qt/widgets/picture_view.h"
+#include "qt/widgets/theme.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+
+using namespace Qt::StringLiterals;
+using packages::kCatalogue;
+using testing_support::startPackage;
+using testing_support::WindowHarness;
+
+namespace {
+
+std::string optionPath(int number, char option)
+{
+    return "tombol" + std::to_string(number) + option;
+}
+
+// The scroll area of the page `widget` stands on.
+const QScrollArea* pageScrollArea(const QWidget& widget)
+{
+    const QScrollArea* outer = nullptr;
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* area = qobject_cast<const QScrollArea*>(up))
+            outer = area;
+    }
+    return outer;
+}
+
+// Whether all five options of the question on screen lie inside the visible part of the page.
+bool allOptionsShow(WindowHarness& harness, int number)
+{
+    for (const char option : { 'a', 'b', 'c', 'd', 'e' }) {
+        const QWidget* button = harness.button(optionPath(number, option));
+        if (!button)
+            return false;
+        const QScrollArea* page = pageScrollArea(*button);
+        const QWidget* viewport = page ? page->viewport() : &harness.window;
+        const QRect shown(button->mapTo(viewport, QPoint()), button->size());
+        if (!viewport->rect().contains(shown))
+            return false;
+    }
+    return true;
+}
+
+// The smallest font size the SVG sets, in its own units.
+double smallestFontSize(const QByteArray& svg)
+{
+    static const QRegularExpression size(u"font-size[=:]\"?([0-9.]+)"_s);
+    double smallest = 1e9;
+    for (const auto& match : size.globalMatch(QString::fromUtf8(svg)))
+        smallest = qMin(smallest, match.captured(1).toDouble());
+    return smallest;
+}
+
+} // namespace
+
+// What makes the window readable: type and columns that follow the window, every option in
+// view on a laptop, legible pictures, enough contrast, a window that fits a small screen.
+class ReadabilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typeAndColumnFollowTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("bodyPx");
+        QTest::addColumn<int>("columnWidth");
+        QTest::newRow("phone") << QSize(360, 640) << 13 << 360 - 20;
+        QTest::newRow("laptop") << QSize(1280, 800) << 16 << 16 * 46;
+        QTest::newRow("full HD") << QSize(1920, 1080) << 22 << 22 * 46;
+    }
+    void typeAndColumnFollowTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, bodyPx);
+        QFETCH(int, columnWidth);
+        WindowHarness harness(size);
+        startPackage(harness, kCatalogue[0]);
+        QLabel* text = nullptr;
+        for (QLabel* label : harness.window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains(u"Danau Toba"_s))
+                text = label;
+        }
+        QVERIFY(text);
+        QCOMPARE(QFontInfo(text->font()).pixelSize(), bodyPx);
+        QVERIFY2(qAbs(text->width() - columnWidth) <= 4,
+            qPrintable(u"column %1 px, not %2"_s.arg(text->width()).arg(columnWidth)));
+        const QLabel* heading = nullptr;
+        for (QLabel* label : harness.window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == u"Soal 1 dari 50"_s)
+                heading = label;
+        }
+        QVERIFY(heading);
+        QVERIFY(QFontInfo(heading->font()).pixelSize() > bodyPx);
+    }
+
+    void everyOptionOfTheBankShowsOnALaptop_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("notFitting");
+        for (int index = 0; index < 4; ++index) {
+            QTest::newRow(kCatalogue[std::size_t(index)].suffix.data()) << index << QString();
+        }
+    }
+    void everyOptionOfTheBankShowsOnALaptop()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, notFitting);
+        const auto& info = kCatalogue[std::size_t(index)];
+        WindowHarness harness({ 1280, 800 });
+        startPackage(harness, info);
+        QStringList hidden;
+        for (int number = 1; number <= info.questionCount; ++number) {
+            harness.flush();
+            if (!allOptionsShow(harness, number))
+                hidden << QString::number(number);
+            harness.tap(optionPath(number, 'a'));
+        }
+        QCOMPARE(hidden.join(u' '), notFitting);
+    }
+
+    void pictureLabelsStayLegible_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < 4; ++index)
+            QTest::newRow(kCatalogue[std::size_t(index)].suffix.data()) << index;
+    }
+    void pictureLabelsStayLegible()
+    {
+        QFETCH(int, index);
+        const auto& info = kCatalogue[std::size_t(index)];
+        int pictures = 0;
+        // One window at a time: the type size is the application's.
+        for (const QSize size : { QSize(360, 640), QSize(1920, 1080) }) {
+            WindowHarness harness(size);
+            startPackage(harness, info);
+            const auto& questions = harness.app.packages().items(info.id).questions;
+            for (int number = 1; number <= info.questionCount; ++number) {
+                const auto svg = app::Face::picture(questions[std::size_t(number - 1)]);
+                if (svg) {
+                    ++pictures;
+                    harness.flush();
+                    const auto* picture = harness.window.findChild<qt::widgets::PictureView*>();
+                    QVERIFY(picture && picture->isVisible());
+                    const double smallest
+                        = smallestFontSize(QByteArray(svg->data(), qsizetype(svg->size())));
+                    const QString where = u"question %1 at %2 px"_s.arg(number).arg(size.width());
+                    QVERIFY2(smallest * picture->drawnScale() >= 9,
+                        qPrintable(
+                            where + u": labels at %1 px"_s.arg(smallest * picture->drawnScale())));
+                    if (size.width() >= 1280)
+                        QVERIFY2(picture->drawnScale() >= 0.999, qPrintable(where));
+                }
+                harness.tap(optionPath(number, 'a'));
+            }
+        }
+        QVERIFY(pictures > 0);
+    }
+
+    void aTapOpensAPictureFullWindowAndAnotherClosesIt()
+    {
+        WindowHarness harness({ 360, 640 });
+        startPackage(harness, kCatalogue[0]);
+        testing_support::scene_steps::answerToFirstPicture(harness, kCatalogue[0]);
+        const int screen = harness.screen();
+        auto* picture = harness.window.findChild<qt::widgets::PictureView*>();
+        QVERIFY(picture);
+        QTest::mouseClick(picture, Qt::LeftButton);
+        auto* full = harness.window.findChild<qt::widgets::FullPicture*>();
+        QVERIFY(full && full->isVisible());
+        QCOMPARE(full->geometry(), harness.window.rect());
+        QTest::mouseClick(full, Qt::LeftButton);
+        harness.flush();
+        QVERIFY(!harness.window.findChild<qt::widgets::FullPicture*>());
+        QCOMPARE(harness.screen(), screen);
+    }
+
+    void everyTextMeetsItsContrast()
+    {
+        for (const auto& pair : qt::widgets::theme::textPairs()) {
+            const double ratio = qt::widgets::theme::contrastRatio(pair.text, pair.background);
+            QVERIFY2(ratio >= (pair.large ? 3.0 : 4.5),
+                qPrintable(
+                    u"%1: %2 : 1"_s.arg(QString::fromLatin1(pair.use)).arg(ratio, 0, 'f', 2)));
+        }
+    }
+
+    void theDefaultWindowFitsASmallLaptopAtAHundredAndTwentyFivePercent()
+    {
+        // 1366x768 at 125 % leaves 1093x614 logical pixels, less a title bar and a panel.
+        const QSize available(1366 * 4 / 5, 768 * 4 / 5 - 32 - 40);
+        qt::platform::QtPlatform platform([] {});
+        app::App app(platform, testing_support::bank());
+        const qt::Window window(app, platform);
+        QVERIFY(window.width() <= available.width());
+        QVERIFY(window.height() <= available.height());
+        QVERIFY(window.minimumWidth() <= available.width());
+        QVERIFY(window.minimumHeight() <= available.height());
+    }
+};
+
+QTEST_MAIN(ReadabilityTest)
+#include "readability_test.moc"
