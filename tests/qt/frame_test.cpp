@@ -5,10 +5,7 @@
 #include "qt/widgets/rich_text.h"
 
 #include <QDir>
-#include <QHash>
-
-using testing_support::startPackage;
-using testing_support::WindowHarness;
+#include <QLabel>
 
 namespace {
 
@@ -21,8 +18,8 @@ int threadCount()
 
 } // namespace
 
-// What a frame costs: the opening's artwork drawn without helper threads, and a tap that shows
-// the next question built and laid out while the app was idle.
+// What a frame costs: the opening's artwork drawn without helper threads, and a bank text laid
+// out once for each width however often the layouts ask.
 class FrameTest : public QObject {
     Q_OBJECT
 
@@ -41,55 +38,23 @@ private slots:
         QCOMPARE(threadCount(), before);
     }
 
-    void tapShowsTheNextQuestionLaidOutAhead_data()
+    void bankTextIsLaidOutOnceForEachWidthAndMeasuresAsALabel()
     {
-        QTest::addColumn<int>("package");
-        QTest::addColumn<int>("question");
-        // A page with a picture asks its text a width the page before it was never asked:
-        // that costs a layout, and the paint one more; never one for every size question.
-        QTest::addColumn<int>("layoutsAtTap");
-        QTest::newRow("plain text") << 0 << 2 << 0;
-        QTest::newRow("to a table") << 0 << 25 << 0;
-        QTest::newRow("to a picture") << 1 << 6 << 2;
-    }
-    void tapShowsTheNextQuestionLaidOutAhead()
-    {
-        QFETCH(int, package);
-        QFETCH(int, question);
-        QFETCH(int, layoutsAtTap);
-        WindowHarness harness;
-        startPackage(harness, packages::kCatalogue[std::size_t(package)]);
-        harness.answer(question - 1, 'a');
-        QTest::qWait(20); // idle: the next question is built and laid out
-        QHash<const qt::widgets::RichText*, int> before;
-        for (const auto* text : harness.window.findChildren<qt::widgets::RichText*>())
-            before[text] = text->layouts();
-        const auto buttonsBefore = harness.window.findChildren<QPushButton*>();
-        harness.tap("tombol" + std::to_string(question) + 'a');
-
-        // The next question's text was laid out while idle and its options made then; the tap
-        // that shows them makes none of them and lays the text out again only where the table
-        // allows.
-        const content::Question& shown
-            = harness.app.face().question(static_cast<model::PackageId>(package), question + 1);
-        int checked = 0;
-        for (const auto* text : harness.window.findChildren<qt::widgets::RichText*>()) {
-            if (text->text() != qt::widgets::richText(shown.text))
-                continue;
-            ++checked;
-            QVERIFY(before.contains(text));
-            QEXPECT_FAIL("to a table",
-                "a text with a table is asked widths at the tap that its page made ahead was not",
-                Continue);
-            QVERIFY2(text->layouts() - before[text] <= layoutsAtTap,
-                qPrintable(QString::number(text->layouts() - before[text])));
-        }
-        QCOMPARE(checked, 1);
-        for (const char option : { 'a', 'b', 'c', 'd', 'e' }) {
-            QPushButton* button = harness.button("tombol" + std::to_string(question + 1) + option);
-            QVERIFY(button);
-            QVERIFY(buttonsBefore.contains(button));
-        }
+        const QString html = qt::widgets::richText(
+            "<p>Perhatikan data berikut.</p><table><tr><th>Kota</th><th>Penduduk</th></tr>"
+            "<tr><td>Medan</td><td>2.435.252</td></tr></table><p>Kepadatan tertinggi ....</p>");
+        qt::widgets::RichText text(html);
+        QLabel label(html);
+        label.setWordWrap(true);
+        label.setTextFormat(Qt::RichText);
+        for (const int width : { 300, 300, 180, 300, 180 })
+            QCOMPARE(text.heightForWidth(width), label.heightForWidth(width));
+        QCOMPARE(text.layouts(), 2); // 300 and 180, each once
+        text.resize(300, text.heightForWidth(300));
+        QImage target(text.size(), QImage::Format_ARGB32_Premultiplied);
+        text.render(&target);
+        text.render(&target);
+        QCOMPARE(text.layouts(), 3); // drawn at 300, laid out for that once
     }
 };
 

@@ -4,22 +4,18 @@
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/labels.h"
 #include "qt/widgets/pane_view.h"
-#include "qt/widgets/picture_view.h"
 #include "qt/widgets/prompt_view.h"
-#include "qt/widgets/rich_text.h"
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QHBoxLayout>
+
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace qt::pages {
 
@@ -56,105 +52,6 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     QScrollBar& scroll = *m_frame.body().verticalScrollBar();
     connect(&scroll, &QScrollBar::valueChanged, this, &AttemptPage::updateScrollCue);
     connect(&scroll, &QScrollBar::rangeChanged, this, &AttemptPage::updateScrollCue);
-    // A zero timer, unlike a queued call, fires only once the queued layout and paint of the
-    // question on screen have run: its body then shows the width the next one gets.
-    m_aheadTimer.setSingleShot(true);
-    m_aheadTimer.setInterval(0);
-    connect(&m_aheadTimer, &QTimer::timeout, this, [this] { buildAhead(m_screen.item + 1); });
-}
-
-AttemptPage::QuestionBody AttemptPage::buildQuestion(int number, bool withOptions) const
-{
-    const content::Question& question = m_context.face.question(m_package, number);
-    QuestionBody body;
-    body.number = number;
-    body.widget = new QWidget;
-    auto* layout = new QVBoxLayout(body.widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    body.heading = new QHBoxLayout;
-    body.heading->addWidget(
-        makeTextLabel(u"Soal %1 dari %2"_s.arg(number).arg(m_facts.questionCount), "subheading"),
-        1);
-    layout->addLayout(body.heading);
-    body.wideContent = question.questionPane || app::Face::picture(question)
-        || question.text.size() > kPassageLength;
-    body.split = new QBoxLayout(QBoxLayout::TopToBottom);
-    body.split->setSpacing(16);
-    body.contentSlot = new QVBoxLayout;
-    body.split->addLayout(body.contentSlot, 3);
-    // A question with a pane shows its content there; the pane's view builds it.
-    if (!question.questionPane) {
-        body.picture = widgets::makePicture(question);
-        body.contentSlot->addWidget(widgets::makeQuestionContent(question, body.picture));
-        body.contentSlot->addStretch(1);
-    }
-    body.options = new QVBoxLayout;
-    body.options->setSpacing(8);
-    auto* optionColumn = new QVBoxLayout;
-    optionColumn->addLayout(body.options);
-    optionColumn->addStretch();
-    body.split->addLayout(optionColumn, 2);
-    layout->addLayout(body.split, 1);
-    if (withOptions) {
-        for (const model::Option option : model::kOptions) {
-            OptionButton* button = makeOption(number, option);
-            body.buttons[model::indexOf(option)] = button;
-            widgets::insertRanked(*body.options, button, static_cast<int>(model::indexOf(option)));
-        }
-    }
-    return body;
-}
-
-AttemptPage::OptionButton* AttemptPage::makeOption(int number, model::Option option) const
-{
-    const content::Question& question = m_context.face.question(m_package, number);
-    const std::string& text = question.options[model::indexOf(option)];
-    const QString letter = widgets::wording::optionLetter(option);
-    auto* button = new OptionButton(widgets::richText(text), "option");
-    button->setAccessibleName(u"Soal %1, jawaban %2"_s.arg(number).arg(letter));
-    button->setAccessibleDescription(widgets::wording::plainText(text));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setBadge(letter);
-    return button;
-}
-
-void AttemptPage::buildAhead(int number)
-{
-    if (m_screen.kind != ScreenKind::Question || m_screen.item != number - 1 || !m_body)
-        return;
-    if (m_ahead.widget)
-        m_ahead.widget->deleteLater();
-    m_ahead = buildQuestion(number, true);
-    // Beside the body on screen but out of its column's sight, so it is styled as it will be
-    // and laid out at its width (layouts skip hidden widgets), yet nothing of it is drawn.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const bool beside = m_ahead.wideContent && widgets::theme::scaleOf(*this).sideBySide;
-    if (beside == isSideBySide()) {
-        m_ahead.split->setDirection(m_split->direction());
-        m_ahead.split->setStretch(0, m_split->stretch(0));
-        m_ahead.split->setStretch(1, m_split->stretch(1));
-    }
-    m_ahead.widget->setParent(m_body->parentWidget());
-    m_ahead.widget->setGeometry(-2 * m_body->width() - 100, 0, m_body->width(), m_body->height());
-    m_ahead.widget->show();
-    m_ahead.widget->layout()->activate();
-    // Once in the column, each text is asked the widths its like on screen was asked, and the
-    // scroll area tries the other width while it decides on its scroll bar.
-    const QScrollBar& scrollBar = *m_frame.body().verticalScrollBar();
-    const int shift = scrollBar.isVisible() ? -scrollBar.width() : scrollBar.sizeHint().width();
-    const auto onScreen = m_body->findChildren<widgets::RichText*>();
-    const auto ahead = m_ahead.widget->findChildren<widgets::RichText*>();
-    for (qsizetype i = 0; i < ahead.size(); ++i) {
-        std::vector<int> widths { ahead[i]->width() - shift };
-        if (onScreen.size() == ahead.size()) {
-            for (const int width : onScreen[i]->widthsAsked())
-                widths.push_back(width);
-        }
-        ahead[i]->layOutAhead(ahead[i]->width(), widths);
-    }
-    if (m_ahead.picture)
-        m_ahead.picture->drawAhead(m_ahead.picture->width());
 }
 
 void AttemptPage::setScreen(const model::Screen& screen)
@@ -166,13 +63,16 @@ void AttemptPage::setScreen(const model::Screen& screen)
         m_body->hide();
         m_body->deleteLater();
     }
+    m_body = new QWidget;
+    auto* layout = new QVBoxLayout(m_body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
     m_split = nullptr;
     m_options = nullptr;
     m_finish = nullptr;
     m_contentSlot = nullptr;
     m_finishText = nullptr;
     m_wideContent = false;
-    m_madeAhead = {};
     // The answer just given, said once on the next screen; it delays nothing.
     const int previous = screen.kind == ScreenKind::Question ? screen.item - 1
         : screen.kind == ScreenKind::Essay && screen.item == m_facts.questionCount + 1
@@ -185,24 +85,34 @@ void AttemptPage::setScreen(const model::Screen& screen)
                      "recorded")
                           : nullptr;
     if (screen.kind == ScreenKind::Question) {
-        QuestionBody body = m_ahead.widget && m_ahead.number == screen.item
-            ? std::exchange(m_ahead, {})
-            : buildQuestion(screen.item, false);
-        m_body = body.widget;
+        const content::Question& question = m_context.face.question(m_package, screen.item);
+        auto* heading = new QHBoxLayout;
+        heading->addWidget(
+            makeTextLabel(
+                u"Soal %1 dari %2"_s.arg(screen.item).arg(m_facts.questionCount), "subheading"),
+            1);
         if (m_recorded)
-            body.heading->addWidget(m_recorded);
-        m_wideContent = body.wideContent;
-        m_split = body.split;
-        m_contentSlot = body.contentSlot;
-        m_options = body.options;
-        m_madeAhead = body.buttons;
-        if (screen.item < m_facts.questionCount)
-            m_aheadTimer.start();
+            heading->addWidget(m_recorded);
+        layout->addLayout(heading);
+        m_wideContent = question.questionPane || app::Face::picture(question)
+            || question.text.size() > kPassageLength;
+        m_split = new QBoxLayout(QBoxLayout::TopToBottom);
+        m_split->setSpacing(16);
+        m_contentSlot = new QVBoxLayout;
+        m_split->addLayout(m_contentSlot, 3);
+        // A question with a pane shows its content there; the pane's view builds it.
+        if (!question.questionPane) {
+            m_contentSlot->addWidget(widgets::makeQuestionContent(question));
+            m_contentSlot->addStretch(1);
+        }
+        m_options = new QVBoxLayout;
+        m_options->setSpacing(8);
+        auto* optionColumn = new QVBoxLayout;
+        optionColumn->addLayout(m_options);
+        optionColumn->addStretch();
+        m_split->addLayout(optionColumn, 2);
+        layout->addLayout(m_split, 1);
     } else if (screen.kind == ScreenKind::Essay) {
-        m_body = new QWidget;
-        auto* layout = new QVBoxLayout(m_body);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(12);
         const content::Essay& essay = m_context.face.essay(m_package, screen.item);
         auto* heading = new QHBoxLayout;
         heading->addWidget(
@@ -216,10 +126,6 @@ void AttemptPage::setScreen(const model::Screen& screen)
         layout->addWidget(widgets::makeEssayContent(essay));
         layout->addStretch();
     } else {
-        m_body = new QWidget;
-        auto* layout = new QVBoxLayout(m_body);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(12);
         layout->addWidget(makeTextLabel(u"Tes selesai"_s, "heading"));
         m_finishText = makeTextLabel({});
         layout->addWidget(m_finishText);
@@ -228,10 +134,6 @@ void AttemptPage::setScreen(const model::Screen& screen)
         m_finish = new QVBoxLayout;
         layout->addLayout(m_finish);
         layout->addStretch();
-    }
-    if (m_ahead.widget && m_ahead.number != screen.item + 1) {
-        m_ahead.widget->deleteLater();
-        m_ahead = {};
     }
     m_frame.column().addWidget(m_body, 1);
     arrange();
@@ -368,13 +270,15 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
     case RoleKind::OptionButton: {
         if (!m_options || !role.option)
             return nullptr;
-        OptionButton* button = m_madeAhead[model::indexOf(*role.option)];
-        if (!button || role.number != m_screen.item) {
-            button = makeOption(role.number, *role.option);
-            widgets::insertRanked(
-                *m_options, button, static_cast<int>(model::indexOf(*role.option)));
-        }
-        widgets::wireButton(*button, m_context, path);
+        const content::Question& question = m_context.face.question(m_package, role.number);
+        const std::string& text = question.options[model::indexOf(*role.option)];
+        const QString letter = widgets::wording::optionLetter(*role.option);
+        auto* button = makeButton<WrappingButton>(m_context, path,
+            u"Soal %1, jawaban %2"_s.arg(role.number).arg(letter), widgets::richText(text),
+            "option");
+        button->setBadge(letter);
+        button->setAccessibleDescription(widgets::wording::plainText(text));
+        widgets::insertRanked(*m_options, button, static_cast<int>(model::indexOf(*role.option)));
         return button;
     }
     default:

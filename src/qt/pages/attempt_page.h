@@ -1,32 +1,24 @@
 #pragma once
 
 #include "qt/pages/page.h"
-#include "qt/widgets/buttons.h"
 #include "qt/widgets/page_frame.h"
 
 #include <QPointer>
-#include <QTimer>
-
-#include <array>
 
 class QBoxLayout;
-class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
 namespace qt::widgets {
 class PaneView;
-class PictureView;
-} // namespace qt::widgets
+}
 
 namespace qt::pages {
 
 // A whole attempt, from the first question to the finish screen: the clock and the stop
 // button stay in the top bar while the body shows each question, essay or the finish. On a
 // wide window a picture, a pane or a long passage stands beside the options; on a narrow one
-// above them, with a cue while options lie below the fold. While the app is idle on a question
-// it builds the next question's body, options included, and lays it out out of sight, so that
-// the tap that brings it has only to show it.
+// above them, with a cue while options lie below the fold.
 class AttemptPage final : public Page {
 public:
     AttemptPage(const ViewContext& context, model::PackageId package);
@@ -44,24 +36,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using OptionButton = widgets::ButtonView<widgets::WrappingButton>;
-
-    // The body of a question screen, and the option buttons made with it ahead of time.
-    struct QuestionBody {
-        int number = 0;
-        QPointer<QWidget> widget;
-        QHBoxLayout* heading = nullptr;
-        QBoxLayout* split = nullptr;
-        QVBoxLayout* contentSlot = nullptr;
-        QVBoxLayout* options = nullptr;
-        widgets::PictureView* picture = nullptr;
-        bool wideContent = false;
-        std::array<QPointer<OptionButton>, model::kOptionCount> buttons;
-    };
-
-    QuestionBody buildQuestion(int number, bool withOptions) const;
-    OptionButton* makeOption(int number, model::Option option) const;
-    void buildAhead(int number);
     void arrange();
     void updateScrollCue();
     void showWarning();
@@ -83,9 +57,6 @@ private:
     model::ClockWarning m_warned = model::ClockWarning::None;
     bool m_wideContent = false; // a picture, a pane or a long passage
     QLabel* m_scrollCue;
-    std::array<QPointer<OptionButton>, model::kOptionCount> m_madeAhead;
-    QuestionBody m_ahead;
-    QTimer m_aheadTimer;
 };
 
 } // namespace qt::pages

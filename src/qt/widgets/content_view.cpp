@@ -28,8 +28,13 @@ namespace {
 
     void addPicture(QVBoxLayout& layout, const content::Question& question)
     {
-        if (PictureView* picture = makePicture(question))
-            layout.addWidget(picture);
+        const auto bytes = app::Face::picture(question);
+        if (!bytes)
+            return;
+        auto* picture
+            = new PictureView(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
+                u"Gambar soal %1"_s.arg(question.number));
+        layout.addWidget(picture);
     }
 
     // A framed box with a heading line and a text.
@@ -76,24 +81,12 @@ RichText* makeBankText(const QString& html)
     return label;
 }
 
-PictureView* makePicture(const content::Question& question)
-{
-    const auto bytes = app::Face::picture(question);
-    if (!bytes)
-        return nullptr;
-    return new PictureView(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
-        u"Gambar soal %1"_s.arg(question.number));
-}
-
-QWidget* makeQuestionContent(const content::Question& question, PictureView* picture)
+QWidget* makeQuestionContent(const content::Question& question)
 {
     QWidget* widget = column();
     auto& layout = static_cast<QVBoxLayout&>(*widget->layout());
     layout.addWidget(makeBankText(richText(question.text)));
-    if (picture)
-        layout.addWidget(picture);
-    else
-        addPicture(layout, question);
+    addPicture(layout, question);
     return widget;
 }
 

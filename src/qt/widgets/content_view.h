@@ -24,11 +24,7 @@ RichText* makeBankText(const QString& html);
 
 // The content widgets of a package's pages: what a question, an essay item or an answer key
 // page shows. They only show the bank; they change nothing.
-class PictureView;
-// `picture`, when given, is the question's picture made ahead; the content takes it.
-QWidget* makeQuestionContent(const content::Question& question, PictureView* picture = nullptr);
-// The view of the question's picture, or null when it has none.
-PictureView* makePicture(const content::Question& question);
+QWidget* makeQuestionContent(const content::Question& question);
 QWidget* makeEssayContent(const content::Essay& essay);
 // Answer key page `page` of the package, with the option the student marked on it.
 QWidget* makeReviewContent(const app::Face& face, model::PackageId package, int page);

@@ -59,23 +59,17 @@ private:
     bool m_enabled = true;
 };
 
-// Names a button after the control at `path` and sends its clicks to the context's taps.
-inline void wireButton(QPushButton& button, const ViewContext& context, const std::string& path)
-{
-    button.setObjectName(QString::fromStdString(path));
-    QObject::connect(
-        &button, &QPushButton::clicked, &button, [&context, path] { context.tap(path); });
-}
-
 // A button view for the control at `path`, named after the path, wired to the context's taps.
 template <class Button, class... Args>
 ButtonView<Button>* makeButton(const ViewContext& context, const std::string& path,
     const QString& accessibleName, Args&&... args)
 {
     auto* button = new ButtonView<Button>(std::forward<Args>(args)...);
+    button->setObjectName(QString::fromStdString(path));
     button->setAccessibleName(accessibleName);
     button->setFocusPolicy(Qt::NoFocus); // every key belongs to the app, so focus has no use
-    wireButton(*button, context, path);
+    QObject::connect(
+        button, &QPushButton::clicked, button, [&context, path] { context.tap(path); });
     return button;
 }
 

@@ -81,11 +81,6 @@ void PictureView::openFull()
     full->show();
 }
 
-void PictureView::drawAhead(int width)
-{
-    draw({ width, heightForWidth(width) });
-}
-
 void PictureView::draw(const QSize& size)
 {
     const qreal ratio = devicePixelRatioF();

@@ -8,7 +8,7 @@ namespace qt::widgets {
 
 // A picture of the question bank, drawn from its SVG as large as the width allows while
 // keeping its proportions, and on a wide window never smaller than it was drawn. It draws its
-// card and picture once for each size and paints that; the drawing can be made ahead of time.
+// card and picture once for each size and paints that.
 // A tap opens it over the whole window; another tap closes it. It does not scroll.
 class PictureView final : public QWidget {
     Q_OBJECT
@@ -22,8 +22,6 @@ public:
     double drawnScale() const;
     // Opens the picture over the whole window.
     void openFull();
-    // Draws the picture for `width`, the width it is expected to get.
-    void drawAhead(int width);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -69,22 +69,6 @@ void RichText::layOut(int width) const
     heightAt(text, width);
 }
 
-void RichText::layOutAhead(int width, const std::vector<int>& widths)
-{
-    for (const int other : widths)
-        heightForWidth(other);
-    heightForWidth(width);
-    layOut(qMax(1, width - contentsMargins().left() - contentsMargins().right()));
-}
-
-std::vector<int> RichText::widthsAsked() const
-{
-    std::vector<int> widths;
-    for (const auto& [width, height] : m_heights)
-        widths.push_back(width + contentsMargins().left() + contentsMargins().right());
-    return widths;
-}
-
 int RichText::heightForWidth(int width) const
 {
     const int textWidth = qMax(1, width - contentsMargins().left() - contentsMargins().right());

@@ -5,7 +5,6 @@
 
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace qt::widgets {
 
@@ -18,11 +17,6 @@ class RichText final : public QLabel {
 public:
     explicit RichText(const QString& html, QWidget* parent = nullptr);
 
-    // Lays the text out ahead for each of `widths`, ending with `width`, the one it will be
-    // drawn at.
-    void layOutAhead(int width, const std::vector<int>& widths);
-    // The widths it was asked its height for, as a label like it on the next screen will be.
-    std::vector<int> widthsAsked() const;
     // How many times this label laid its text out.
     int layouts() const { return m_layouts; }
 
