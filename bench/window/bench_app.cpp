@@ -7,6 +7,7 @@
 #include "qt/window.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -71,15 +72,24 @@ private:
     }
 
     // The widget of the main sequence's visible control with this role (option A for options).
-    QWidget* find(RoleKind kind) const
+    QWidget* find(RoleKind kind)
     {
         for (const auto& control : m_app.face().stage().main().controls()) {
             const model::ControlRole role = app::Face::roleOf(*control);
             if (role.kind != kind || (role.option && *role.option != model::Option::A))
                 continue;
             QWidget* widget = m_window.widgetFor(*control);
-            if (widget && widget->isVisible())
-                return widget;
+            if (!widget || !widget->isVisible())
+                continue;
+            // Scrolled into view first, as a student would before tapping it.
+            for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+                if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                    scroll->ensureWidgetVisible(widget);
+                    break;
+                }
+            }
+            QCoreApplication::processEvents();
+            return widget;
         }
         return nullptr;
     }
