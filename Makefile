@@ -36,8 +36,15 @@ serve-web: web
 deb: build
 	cd build && cpack --config CPackConfig.cmake
 
+# The reference page to measure against, and optionally the bin folder of an earlier build to
+# show beside this one (BEFORE=path/to/build/bin).
+PAGE ?= ../shared/peer/quiz.html
+BEFORE ?=
+
 bench: build
 	build/bin/latihan-geografi-bench
+	build/bin/latihan-window-bench build/bin/latihan-geografi build/bin/latihan-geografi-benchapp \
+	  $(PAGE) $(if $(BEFORE),$(BEFORE)/latihan-geografi $(BEFORE)/latihan-geografi-benchapp)
 
 # Seeded random commands against the driver on the sanitizer build, fresh seeds until the time
 # is up; SEED=N starts from seed N, as a failure names it.

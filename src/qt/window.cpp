@@ -167,11 +167,23 @@ QWidget* Window::widgetFor(const stage::Control& control) const
 
 void Window::refresh()
 {
-    showPage(m_face.screen());
-    ++m_generation;
-    m_sheetSeen = false;
-    syncSequence(m_face.stage().main(), *this, {});
-    removeUnseen();
+    const stage::Changes changes = m_app.stage().takeChanges();
+    if (changes.placement || !m_page) {
+        showPage(m_face.screen());
+        ++m_generation;
+        m_sheetSeen = false;
+        syncSequence(m_face.stage().main(), *this, {});
+        removeUnseen();
+    } else {
+        // Nothing came or went: only the views of the controls that changed have work.
+        for (const stage::Control* control : changes.controls) {
+            const auto found = m_entries.find(control->id());
+            if (found == m_entries.end() || !found->second.widget)
+                continue;
+            widgets::setShownIfChanged(*found->second.widget, control->isVisible());
+            found->second.view->sync(*control);
+        }
+    }
     m_page->syncPage();
     updateSheet();
     if (const Scene scene = currentScene(); !(scene == m_scene)) {

@@ -36,10 +36,11 @@ namespace qt {
 
 using widgets::ControlView;
 
-// The app's one window. After every event it reads the stage and reconciles its widgets with
-// the live controls: a view for each control, made when the control appears, removed when it
-// goes, and otherwise only brought up to date. It changes the app's state only by delivering
-// taps and keys; time reaches the app through the platform.
+// The app's one window. After every event it takes the stage's changes: when controls came or
+// went it reconciles its widgets with the live controls (a view for each control, made when the
+// control appears, removed when it goes), and otherwise brings only the views of the changed
+// controls up to date. It changes the app's state only by delivering taps and keys; time
+// reaches the app through the platform.
 class Window final : public QWidget, public widgets::ViewHost {
 public:
     // How long after a change of screen a press is still taken as the end of the last one: the
@@ -58,7 +59,7 @@ public:
 
     // Starts the app and shows its first screen.
     void start();
-    // Brings every widget in line with the stage.
+    // Brings the widgets in line with what changed on the stage.
     void refresh();
     void deliverTap(const std::string& path);
     void deliverKey();

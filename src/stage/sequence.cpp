@@ -49,35 +49,61 @@ void SequenceDef::addControl(ControlDef control)
 
 Control::Control(const ControlDef& def, Stage& stage, Sequence& owner)
     : m_def(&def)
+    , m_stage(&stage)
     , m_id(stage.nextControlId())
     , m_text(def.text)
 {
     if (def.kind == ControlKind::Sequence) {
-        m_sequence = std::make_unique<Sequence>(*def.nested, stage, &owner);
+        m_sequence = std::make_unique<Sequence>(*def.nested, stage, &owner, this);
         m_awaitingPlacement = true;
     }
 }
 
 Control::~Control() = default;
 
+void Control::changed()
+{
+    m_stage->controlChanged(*this);
+}
+
+void Control::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    changed();
+}
+
+void Control::setText(std::string_view text)
+{
+    if (text == m_text)
+        return;
+    m_text.assign(text);
+    changed();
+}
+
 void Control::attach(const Handler& handler)
 {
     const bool attached = std::any_of(m_handlers.begin(), m_handlers.end(),
         [&](const Handler* h) { return h->name == handler.name; });
-    if (!attached)
-        m_handlers.push_back(&handler);
+    if (attached)
+        return;
+    m_handlers.push_back(&handler);
+    changed();
 }
 
 void Control::applyPaneSettings(const PaneSettings& settings)
 {
     m_paneSettings = settings;
     ++m_applied;
+    changed();
 }
 
-Sequence::Sequence(const SequenceDef& def, Stage& stage, Sequence* parent)
+Sequence::Sequence(const SequenceDef& def, Stage& stage, Sequence* parent, Control* holder)
     : m_def(&def)
     , m_stage(&stage)
     , m_parent(parent)
+    , m_holder(holder)
 {
 }
 
@@ -156,6 +182,10 @@ void Sequence::reach(int position)
 {
     m_position = position;
     placeControlsFor(position);
+    if (m_holder)
+        m_holder->changed();
+    else
+        m_stage->placementChanged(); // a new screen: the view looks at every control again
     if (!m_parent)
         m_stage->mainReached(position);
     if (const auto& action = m_def->entryActions[static_cast<std::size_t>(position)])
@@ -173,11 +203,17 @@ void Sequence::placeControlsFor(int position)
         const ControlDef* def = defs + index;
         while (live < m_controls.size() && &m_controls[live]->def() < def)
             ++live;
-        if (live < m_controls.size() && &m_controls[live]->def() == def)
+        if (live < m_controls.size() && &m_controls[live]->def() == def) {
             m_scratch.push_back(std::move(m_controls[live++]));
-        else
+        } else {
             m_scratch.push_back(std::make_unique<Control>(*def, *m_stage, *this));
+            m_stage->placementChanged();
+        }
     }
+    // What was not moved over is left behind to be removed.
+    if (std::any_of(
+            m_controls.begin(), m_controls.end(), [](const auto& left) { return left != nullptr; }))
+        m_stage->placementChanged();
     std::swap(m_controls, m_scratch);
     m_scratch.clear(); // the controls left behind are removed here
 

@@ -87,13 +87,13 @@ public:
     std::uint64_t id() const { return m_id; }
 
     bool isVisible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible);
 
     const std::vector<const Handler*>& handlers() const { return m_handlers; }
     void attach(const Handler& handler);
 
     const std::string& text() const { return m_text; }
-    void setText(std::string_view text) { m_text.assign(text); }
+    void setText(std::string_view text);
 
     const Sequence* sequence() const { return m_sequence.get(); }
     Sequence* sequence() { return m_sequence.get(); }
@@ -104,8 +104,13 @@ public:
 
 private:
     friend class Sequence;
+    friend class Stage;
+    void changed();
+
     const ControlDef* m_def;
+    Stage* m_stage;
     std::uint64_t m_id;
+    std::uint64_t m_listedIn = 0; // the stage's change round that last listed this control
     bool m_visible = true;
     bool m_awaitingPlacement = false;
     std::vector<const Handler*> m_handlers;
@@ -120,7 +125,8 @@ private:
 // handlers.
 class Sequence {
 public:
-    Sequence(const SequenceDef& def, Stage& stage, Sequence* parent);
+    // `holder` is the control that shows a nested sequence; the main sequence has none.
+    Sequence(const SequenceDef& def, Stage& stage, Sequence* parent, Control* holder = nullptr);
     ~Sequence();
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
@@ -168,6 +174,7 @@ private:
     const SequenceDef* m_def;
     Stage* m_stage;
     Sequence* m_parent;
+    Control* m_holder;
     int m_position = 0;
     Mode m_mode = Mode::Resting;
     std::uint64_t m_stops = 0;

@@ -1,5 +1,7 @@
 #include "stage/stage.h"
 
+#include <utility>
+
 namespace stage {
 
 Stage::Stage(Platform& platform, const SequenceDef& mainDef)
@@ -82,6 +84,21 @@ void Stage::leave()
         return;
     m_left = true;
     m_platform->leave();
+}
+
+void Stage::controlChanged(Control& control)
+{
+    // After a placement the view looks at every control anyway.
+    if (m_changes.placement || control.m_listedIn == m_changeRound)
+        return;
+    control.m_listedIn = m_changeRound;
+    m_changes.controls.push_back(&control);
+}
+
+Changes Stage::takeChanges()
+{
+    ++m_changeRound;
+    return std::exchange(m_changes, {});
 }
 
 void Stage::playingChanged(int delta)

@@ -7,10 +7,20 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace stage {
 
 enum class TapOutcome { Ran, Missing, Hidden, Left };
+
+// What changed on the stage since a view last took the changes: the controls whose visibility,
+// handlers, text, pane settings or nested position changed, each listed once, and whether any
+// control came or went or the main sequence moved (then the list says too little, and a view
+// looks at every control again). The pointers hold until the next event reaches the stage.
+struct Changes {
+    bool placement = false;
+    std::vector<const Control*> controls;
+};
 
 // The root of the display: the main sequence, the key handler and the events that reach them
 // (taps, key-downs, display ticks). It owns no app knowledge; it tells the platform when the
@@ -64,6 +74,15 @@ public:
             m_mainReached(position);
     }
     std::uint64_t nextControlId() { return ++m_lastControlId; }
+    void controlChanged(Control& control);
+    void placementChanged()
+    {
+        m_changes.placement = true;
+        m_changes.controls.clear();
+    }
+
+    // The changes so far, handed over and forgotten.
+    Changes takeChanges();
 
 private:
     Platform* m_platform;
@@ -72,6 +91,8 @@ private:
     bool m_left = false;
     std::function<void()> m_keyHandler;
     std::function<void(int)> m_mainReached;
+    Changes m_changes;
+    std::uint64_t m_changeRound = 1;
     std::unique_ptr<Sequence> m_main;
 };
 

@@ -10,10 +10,12 @@ using testing_support::WindowHarness;
 
 namespace {
 
-// Records which widgets are painted while it is installed on the application.
+// Records which widgets are painted, and how many layout passes are asked for, while it is
+// installed on the application.
 class PaintRecorder final : public QObject {
 public:
     QSet<QWidget*> painted;
+    int layoutRequests = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -22,6 +24,8 @@ protected:
             if (auto* widget = qobject_cast<QWidget*>(watched))
                 painted.insert(widget);
         }
+        if (event->type() == QEvent::LayoutRequest)
+            ++layoutRequests;
         return false;
     }
 };
@@ -40,7 +44,7 @@ class ClockTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void clockTickRepaintsTheClockLabelAndNothingElse()
+    void clockTickRepaintsTheClockLabelAloneAndLaysNothingOut()
     {
         WindowHarness harness;
         QVERIFY(QTest::qWaitForWindowExposed(&harness.window));
@@ -59,6 +63,7 @@ private slots:
 
         QVERIFY(qobject_cast<QLabel*>(clock)->text() != before);
         QCOMPARE(recorder.painted, QSet<QWidget*> { clock });
+        QCOMPARE(recorder.layoutRequests, 0);
     }
 
     void clockShowsItsTextWithWarningColoursAndWords_data()

@@ -305,3 +305,43 @@ TEST(VirtualPlatformTest, displayTickStartedNearTheEndOfTimeStopsThere)
 }
 
 } // namespace
+
+TEST_F(StageTest, changesListEachChangedControlOnceAndSkipWhatStayedTheSame)
+{
+    stage.start();
+    Sequence& main = stage.main();
+    main.seekAndStop(4);
+    EXPECT_TRUE(stage.takeChanges().placement);
+
+    main.setText("label", "content"); // the text it has
+    main.show("button"); // already shown
+    main.hide("button");
+    main.hide("button");
+    main.attach("button", handler("first"));
+    main.attach("button", handler("first"));
+    main.setText("label", "new");
+    main.nested("nested")->seekAndStop(2);
+    const stage::Changes changes = stage.takeChanges();
+    EXPECT_FALSE(changes.placement);
+    const std::vector<const stage::Control*> expected { main.control("button"),
+        main.control("label"), main.control("nested") };
+    EXPECT_EQ(changes.controls, expected);
+
+    EXPECT_TRUE(stage.takeChanges().controls.empty());
+    main.show("button");
+    EXPECT_EQ(stage.takeChanges().controls,
+        std::vector<const stage::Control*> { main.control("button") });
+}
+
+TEST_F(StageTest, aMoveOfTheMainSequenceAsksTheViewToLookAtEverything)
+{
+    stage.start();
+    Sequence& main = stage.main();
+    main.seekAndStop(4);
+    stage.takeChanges();
+    main.setText("label", "new");
+    main.stepForward(); // the button stays on 5, the nested sequence too
+    const stage::Changes changes = stage.takeChanges();
+    EXPECT_TRUE(changes.placement);
+    EXPECT_TRUE(changes.controls.empty());
+}

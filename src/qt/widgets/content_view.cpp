@@ -1,6 +1,7 @@
 #include "qt/widgets/content_view.h"
 
 #include "qt/widgets/picture_view.h"
+#include "qt/widgets/rich_text.h"
 #include "qt/widgets/wording.h"
 
 #include <QFrame>
@@ -73,11 +74,18 @@ QLabel* makeTextLabel(const QString& text, const char* role)
     return label;
 }
 
+RichText* makeBankText(const QString& html)
+{
+    auto* label = new RichText(html);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
 QWidget* makeQuestionContent(const content::Question& question)
 {
     QWidget* widget = column();
     auto& layout = static_cast<QVBoxLayout&>(*widget->layout());
-    layout.addWidget(makeTextLabel(richText(question.text)));
+    layout.addWidget(makeBankText(richText(question.text)));
     addPicture(layout, question);
     return widget;
 }
@@ -89,7 +97,7 @@ QWidget* makeEssayContent(const content::Essay& essay)
     layout.addWidget(box("key", u"Tulis jawabanmu di kertas."_s,
         u"Soal uraian tidak dinilai di aplikasi ini; bandingkan jawabanmu dengan jawaban model "
         "di kunci jawaban setelah tes."_s));
-    layout.addWidget(makeTextLabel(richText(essay.question)));
+    layout.addWidget(makeBankText(richText(essay.question)));
     return widget;
 }
 
@@ -102,7 +110,7 @@ QWidget* makeReviewContent(const app::Face& face, model::PackageId package, int 
         const content::Question& question = face.question(package, page);
         layout.addWidget(
             makeTextLabel(u"Soal %1 dari %2"_s.arg(page).arg(facts.itemCount()), "subheading"));
-        layout.addWidget(makeTextLabel(richText(question.text)));
+        layout.addWidget(makeBankText(richText(question.text)));
         addPicture(layout, question);
         const model::Option key = app::Face::keyOf(question);
         const auto chosen = face.chosenOption(package, page);
@@ -133,14 +141,14 @@ QWidget* makeReviewContent(const app::Face& face, model::PackageId package, int 
                 wording::optionLetter(*chosen), right ? u"benar"_s : u"salah"_s)));
         }
         layout.addWidget(makeTextLabel(u"Pembahasan"_s, "subheading"));
-        layout.addWidget(makeTextLabel(richText(question.solution)));
+        layout.addWidget(makeBankText(richText(question.solution)));
         return widget;
     }
     const content::Essay& essay = face.essay(package, page);
     layout.addWidget(makeTextLabel(u"Soal uraian %1"_s.arg(essay.number), "subheading"));
-    layout.addWidget(makeTextLabel(richText(essay.question)));
+    layout.addWidget(makeBankText(richText(essay.question)));
     layout.addWidget(makeTextLabel(u"Jawaban model"_s, "subheading"));
-    layout.addWidget(makeTextLabel(richText(essay.answer)));
+    layout.addWidget(makeBankText(richText(essay.answer)));
     QString points = u"<ul>"_s;
     for (const auto& point : essay.points)
         points += u"<li>"_s + richText(point) + u"</li>"_s;

@@ -17,6 +17,10 @@ namespace qt::widgets {
 QString richText(std::string_view html);
 // A wrapping rich-text label; `role` picks its look from the style sheet.
 QLabel* makeTextLabel(const QString& text, const char* role = "");
+class RichText;
+// A label for a text of the bank: laid out once for each width, and able to take a layout
+// made ahead of time.
+RichText* makeBankText(const QString& html);
 
 // The content widgets of a package's pages: what a question, an essay item or an answer key
 // page shows. They only show the bank; they change nothing.

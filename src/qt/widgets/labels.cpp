@@ -19,16 +19,23 @@ ClockLabel::ClockLabel(
 {
     // Its size and weight come from the style sheet, which follows the window's scale.
     setAlignment(Qt::AlignCenter);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setTextFormat(Qt::PlainText);
+    fitFont();
 }
 
-QSize ClockLabel::sizeHint() const
+void ClockLabel::fitFont()
 {
-    // Fixed whatever the text, so a tick never moves anything else.
+    // Wide enough for any time and for "Rampung". A fixed size makes a new text ask for no
+    // layout pass: the label's geometry cannot change.
     const QFontMetrics metrics(font());
     const int textWidth
         = qMax(metrics.horizontalAdvance(u"00:00:00"_s), metrics.horizontalAdvance(u"Rampung"_s));
-    return { textWidth + metrics.height() * 3 / 2, metrics.height() + 12 };
+    const QSize size(textWidth + metrics.height() * 3 / 2, metrics.height() + 12);
+    if (size != m_size) {
+        m_size = size;
+        setFixedSize(size);
+    }
+    m_pill = {};
 }
 
 void ClockLabel::sync(const stage::Control& control)
@@ -41,6 +48,7 @@ void ClockLabel::sync(const stage::Control& control)
     const model::ClockWarning warning = m_context.face.clockWarning(m_package);
     if (warning != m_warning) {
         m_warning = warning;
+        m_pill = {};
         update();
     }
 }
@@ -51,21 +59,30 @@ bool ClockLabel::event(QEvent* event)
     // The style sheet's polish clears this; without it every tick repaints the bar beneath.
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
         setAttribute(Qt::WA_OpaquePaintEvent);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+        fitFont();
     return handled;
 }
 
 void ClockLabel::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (m_pill.size() != size() * ratio) {
+        m_pill = QPixmap(size() * ratio);
+        m_pill.setDevicePixelRatio(ratio);
+        m_pill.fill(m_background);
+        QPainter pill(&m_pill);
+        pill.setRenderHint(QPainter::Antialiasing);
+        const QRectF shape = QRectF(rect()).adjusted(1, 2, -1, -2);
+        QPainterPath path;
+        path.addRoundedRect(shape, shape.height() / 2, shape.height() / 2);
+        pill.fillPath(path, theme::clockColour(m_warning));
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF pill = QRectF(rect()).adjusted(1, 2, -1, -2);
-    QPainterPath path;
-    path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-    painter.fillPath(path, theme::clockColour(m_warning));
+    painter.drawPixmap(0, 0, m_pill);
     painter.setPen(m_warning == model::ClockWarning::OneMinute ? QColor(Qt::white) : theme::kInk);
     painter.setFont(font());
-    painter.drawText(pill, Qt::AlignCenter, text());
+    painter.drawText(QRectF(rect()).adjusted(1, 2, -1, -2), Qt::AlignCenter, text());
 }
 
 ScoreLabel::ScoreLabel()

@@ -4,12 +4,14 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPixmap>
 
 namespace qt::widgets {
 
 // The clock label: shows exactly the clock control's text, on a pill that turns to warning
-// colours as the package's time runs short. It paints all of its own area, so a clock tick
-// repaints this label and nothing beneath it. It never formats the time itself.
+// colours as the package's time runs short. Its size is fixed whatever the text and it paints
+// all of its own area, so a clock tick lays nothing out and repaints this label alone. It never
+// formats the time itself.
 class ClockLabel final : public QLabel, public ControlView {
 public:
     ClockLabel(const ViewContext& context, model::PackageId package, const QColor& background);
@@ -19,15 +21,20 @@ public:
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSizeHint() const override { return m_size; }
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitFont();
+
     const ViewContext& m_context;
+    QSize m_size;
+    QPixmap m_pill; // drawn once for each look and size; a tick draws only the text on it
+
     model::PackageId m_package;
     QColor m_background;
     model::ClockWarning m_warning = model::ClockWarning::None;

@@ -50,21 +50,60 @@ void GlobeArt::setProgress(double progress)
     update();
 }
 
+void paintInBands(
+    QImage& image, int firstRow, int endRow, const std::function<void(QPainter&)>& draw)
+{
+    // One row: an antialiased edge running nearly level makes a span of almost every pixel.
+    constexpr int kRows = 1;
+    const qreal ratio = image.devicePixelRatio();
+    for (int top = firstRow; top < endRow; top += kRows) {
+        QImage band(image.scanLine(top), image.width(), qMin(kRows, endRow - top),
+            image.bytesPerLine(), image.format());
+        band.setDevicePixelRatio(ratio);
+        QPainter painter(&band);
+        painter.translate(0, -top / ratio);
+        draw(painter);
+    }
+}
+
 void GlobeArt::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (m_drawn.size() != size() * ratio || m_drawnProgress != m_progress) {
+        if (m_drawn.size() != size() * ratio) {
+            m_drawn = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            m_drawn.setDevicePixelRatio(ratio);
+        }
+        m_drawn.fill(Qt::transparent);
+        // Only the rows the globe and its outline stand on.
+        const int side = qCeil(qMin(width(), height()) * 0.42 * ratio) + 8;
+        const int middle = qRound(height() * ratio / 2);
+        paintInBands(m_drawn, qMax(0, middle - side), qMin(m_drawn.height(), middle + side),
+            [this](QPainter& painter) { draw(painter); });
+        m_drawnProgress = m_progress;
+    }
     QPainter painter(this);
+    painter.drawImage(0, 0, m_drawn);
+}
+
+void GlobeArt::draw(QPainter& painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal radius = qMin(width(), height()) * 0.42;
     const QPointF centre = QRectF(rect()).center();
     const QRectF globe(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
 
     const double ocean = phase(m_progress, 0.15, 0.6);
+    const double lines = phase(m_progress, 0.3, 0.75);
+    const double land = phase(m_progress, 0.5, 0.95);
+    const double outline = phase(m_progress, 0.0, 0.55);
+    if (ocean <= 0 && outline <= 0)
+        return; // nothing shows yet
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(theme::kTeal, ocean * 0.92));
     painter.drawEllipse(globe);
 
     // Latitude and longitude lines, inside the globe.
-    const double lines = phase(m_progress, 0.3, 0.75);
     painter.save();
     QPainterPath clip;
     clip.addEllipse(globe);
@@ -84,7 +123,6 @@ void GlobeArt::paintEvent(QPaintEvent*)
     painter.setPen(QPen(withAlpha(theme::kSand, lines), 2, Qt::DashLine));
     painter.drawLine(QPointF(globe.left(), centre.y()), QPointF(globe.right(), centre.y()));
 
-    const double land = phase(m_progress, 0.5, 0.95);
     if (land > 0 && m_land.isValid()) {
         painter.setOpacity(land);
         m_land.render(&painter, globe);
@@ -93,7 +131,6 @@ void GlobeArt::paintEvent(QPaintEvent*)
     painter.restore();
 
     // The outline is drawn round like a pen tracing the globe.
-    const double outline = phase(m_progress, 0.0, 0.55);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(
         QPen(theme::kTealDark, qMax<qreal>(3, radius / 40), Qt::SolidLine, Qt::RoundCap));

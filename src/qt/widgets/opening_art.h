@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QImage>
 #include <QSvgRenderer>
 #include <QWidget>
+
+#include <functional>
 
 namespace qt::widgets {
 
 // The opening's drawing: a globe whose outline, lines of latitude and longitude and land,
 // Indonesia at its heart, appear as the opening runs. It shows a progress from 0 to 1; it does not
-// animate by itself.
+// animate by itself. Each stage is drawn once, on this thread, then only copied to the screen.
 class GlobeArt final : public QWidget {
 public:
     explicit GlobeArt(QWidget* parent = nullptr);
@@ -21,9 +24,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void draw(QPainter& painter);
+
     double m_progress = 0;
     QSvgRenderer m_land;
+    QImage m_drawn;
+    double m_drawnProgress = -1;
 };
+
+// Paints `draw` into rows `firstRow` up to `endRow` of `image`, a thin band at a time. Qt's
+// raster engine hands a fill of more than a few dozen spans to the global thread pool and
+// waits for it; a band this thin never holds that many, so drawing stays on this thread.
+void paintInBands(
+    QImage& image, int firstRow, int endRow, const std::function<void(QPainter&)>& draw);
 
 // The drawing of a run between two screens: the heading of the screen left behind slides out
 // as the next one's slides in, over moving contour lines. It does not animate by itself.

@@ -55,9 +55,8 @@ QSize PictureView::sizeHint() const
 QSize PictureView::minimumSizeHint() const
 {
     // Beside the options on a wide window there is room for the picture as it was drawn.
-    const int width = theme::scaleOf(*this).sideBySide
-        ? qRound(designSize().width()) + 2 * kPadding
-        : 120;
+    const int width
+        = theme::scaleOf(*this).sideBySide ? qRound(designSize().width()) + 2 * kPadding : 120;
     return { width, heightForWidth(width) };
 }
 
@@ -73,8 +72,7 @@ int PictureView::heightForWidth(int width) const
 
 QRectF PictureView::pictureRect() const
 {
-    return fitted(
-        designSize(), QRectF(rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding));
+    return fitted(designSize(), QRectF(rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding));
 }
 
 void PictureView::openFull()
@@ -83,16 +81,30 @@ void PictureView::openFull()
     full->show();
 }
 
-void PictureView::paintEvent(QPaintEvent*)
+void PictureView::draw(const QSize& size)
 {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    m_drawn = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_drawn.setDevicePixelRatio(ratio);
+    m_drawn.fill(Qt::transparent);
+    QPainter painter(&m_drawn);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(), size);
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    card.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     painter.fillPath(card, theme::kCard);
     painter.setPen(theme::kLine);
     painter.drawPath(card);
-    m_renderer.render(&painter, pictureRect());
+    m_renderer.render(
+        &painter, fitted(designSize(), area.adjusted(kPadding, kPadding, -kPadding, -kPadding)));
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    if (m_drawn.deviceIndependentSize().toSize() != size())
+        draw(size());
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_drawn);
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event)
@@ -126,7 +138,8 @@ void FullPicture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), theme::kCard);
-    m_renderer.render(&painter, fitted(m_renderer.viewBoxF().size(), QRectF(rect()).adjusted(12, 12, -12, -12)));
+    m_renderer.render(
+        &painter, fitted(m_renderer.viewBoxF().size(), QRectF(rect()).adjusted(12, 12, -12, -12)));
 }
 
 void FullPicture::mouseReleaseEvent(QMouseEvent* event)

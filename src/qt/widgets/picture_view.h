@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QImage>
 #include <QSvgRenderer>
 #include <QWidget>
 
 namespace qt::widgets {
 
 // A picture of the question bank, drawn from its SVG as large as the width allows while
-// keeping its proportions, and on a wide window never smaller than it was drawn. A tap opens
-// it over the whole window; another tap closes it. It does not scroll.
+// keeping its proportions, and on a wide window never smaller than it was drawn. It draws its
+// card and picture once for each size and paints that.
+// A tap opens it over the whole window; another tap closes it. It does not scroll.
 class PictureView final : public QWidget {
     Q_OBJECT
 
@@ -33,8 +35,11 @@ protected:
 private:
     QRectF pictureRect() const;
 
+    void draw(const QSize& size);
+
     QByteArray m_svg;
     QSvgRenderer m_renderer;
+    QImage m_drawn;
 };
 
 // A picture over the whole window, as large as it fits; a tap anywhere closes it.

@@ -1,0 +1,126 @@
+// The window app as the benchmark drives it: the same window on the same logic, plus a line
+// protocol on standard input that walks to a package and tells where its controls stand on
+// the screen, so that the benchmark's clicks reach the window through the X server.
+#include "app/app.h"
+#include "packages/catalogue.h"
+#include "qt/platform/qt_platform.h"
+#include "qt/window.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using model::RoleKind;
+
+class Remote {
+public:
+    Remote(app::App& app, qt::Window& window)
+        : m_app(app)
+        , m_window(window)
+        , m_input(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        QObject::connect(&m_input, &QSocketNotifier::activated, [this] { readCommand(); });
+    }
+
+private:
+    void readCommand()
+    {
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            QCoreApplication::quit();
+            return;
+        }
+        if (line.rfind("goto ", 0) == 0)
+            walkTo(std::stoi(line.substr(5)));
+        else if (line == "option")
+            answer(find(RoleKind::OptionButton));
+        else if (line == "clock")
+            answer(find(RoleKind::ClockLabel));
+        else
+            std::cout << "error\n";
+        std::cout.flush();
+    }
+
+    // Runs the window's own timers until no sequence plays.
+    void settle()
+    {
+        while (m_app.stage().isPlaying())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+    }
+
+    void walkTo(int index)
+    {
+        const packages::PackageInfo& info = packages::kCatalogue.at(static_cast<size_t>(index));
+        settle();
+        m_window.deliverTap("btn_hit");
+        settle();
+        m_window.deliverTap(info.exam == model::Exam::UN ? "paketun_btn" : "paketusbn_btn");
+        settle();
+        m_window.deliverTap(std::string(info.choiceButton));
+        settle();
+        m_window.deliverTap("mulai");
+        QCoreApplication::processEvents();
+        std::cout << "ok\n";
+    }
+
+    // The widget of the main sequence's visible control with this role (option A for options).
+    QWidget* find(RoleKind kind)
+    {
+        for (const auto& control : m_app.face().stage().main().controls()) {
+            const model::ControlRole role = app::Face::roleOf(*control);
+            if (role.kind != kind || (role.option && *role.option != model::Option::A))
+                continue;
+            QWidget* widget = m_window.widgetFor(*control);
+            if (!widget || !widget->isVisible())
+                continue;
+            // Scrolled into view first, as a student would before tapping it.
+            for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+                if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                    scroll->ensureWidgetVisible(widget);
+                    break;
+                }
+            }
+            QCoreApplication::processEvents();
+            return widget;
+        }
+        return nullptr;
+    }
+
+    static void answer(const QWidget* widget)
+    {
+        if (!widget) {
+            std::cout << "none\n";
+            return;
+        }
+        const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+        std::cout << origin.x() << ' ' << origin.y() << ' ' << widget->width() << ' '
+                  << widget->height() << '\n';
+    }
+
+    app::App& m_app;
+    qt::Window& m_window;
+    QSocketNotifier m_input;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    content::Bank bank = app::loadEmbeddedBank();
+    qt::platform::QtPlatform platform;
+    app::App app(platform, bank);
+    qt::Window window(app, platform);
+    Remote remote(app, window);
+    window.show();
+    window.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,151 @@
+#include "bench/window/x_watch.h"
+
+#include <xcb/damage.h>
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+
+namespace bench {
+
+XWatch::XWatch(const char* display)
+{
+    m_connection = xcb_connect(display, nullptr);
+    if (xcb_connection_has_error(m_connection)) {
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+        return;
+    }
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+
+    const char name[] = "_NET_WM_PID";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name), nullptr);
+    m_pidAtom = atom ? atom->atom : 0;
+    std::free(atom);
+
+    const xcb_query_extension_reply_t* damage
+        = xcb_get_extension_data(m_connection, &xcb_damage_id);
+    m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+    std::free(xcb_damage_query_version_reply(m_connection,
+        xcb_damage_query_version(m_connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+    xcb_flush(m_connection);
+}
+
+XWatch::~XWatch()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+std::optional<pid_t> XWatch::pidOf(xcb_window_t window)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection,
+        xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    std::optional<pid_t> pid;
+    if (reply && xcb_get_property_value_length(reply) == 4) {
+        uint32_t value = 0;
+        std::memcpy(&value, xcb_get_property_value(reply), 4);
+        pid = static_cast<pid_t>(value);
+    }
+    std::free(reply);
+    return pid;
+}
+
+bool XWatch::waitReadable(Clock::time_point deadline)
+{
+    const auto left
+        = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() < 0)
+        return false;
+    pollfd fd { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
+    return poll(&fd, 1, static_cast<int>(left.count()) + 1) > 0;
+}
+
+bool XWatch::watchWindowOf(pid_t pid, Clock::time_point deadline)
+{
+    forgetWindow();
+    for (;;) {
+        xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+        if (!event) {
+            if (xcb_connection_has_error(m_connection) || !waitReadable(deadline))
+                return false;
+            continue;
+        }
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+        const xcb_window_t window
+            = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+        std::free(event);
+        if (!mapped || pidOf(window) != pid)
+            continue;
+        m_window = window;
+        m_damage = xcb_generate_id(m_connection);
+        xcb_damage_create(m_connection, m_damage, m_window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(
+            m_connection, xcb_get_geometry(m_connection, m_window), nullptr);
+        m_originX = geometry ? geometry->x : 0;
+        m_originY = geometry ? geometry->y : 0;
+        std::free(geometry);
+        return true;
+    }
+}
+
+void XWatch::forgetWindow()
+{
+    if (m_damage)
+        xcb_damage_destroy(m_connection, m_damage);
+    m_damage = 0;
+    m_window = 0;
+    xcb_flush(m_connection);
+}
+
+std::optional<Damage> XWatch::nextDamage(Clock::time_point deadline)
+{
+    for (;;) {
+        xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+        if (!event) {
+            if (xcb_connection_has_error(m_connection) || !waitReadable(deadline))
+                return std::nullopt;
+            continue;
+        }
+        const auto at = Clock::now();
+        std::optional<Damage> damage;
+        if ((event->response_type & 0x7f) == m_damageEvent) {
+            const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            if (notify->damage == m_damage)
+                damage = Damage { at, notify->area.x, notify->area.y, notify->area.width,
+                    notify->area.height };
+        }
+        std::free(event);
+        if (damage)
+            return damage;
+    }
+}
+
+int XWatch::drainUntilQuiet(std::chrono::milliseconds quiet, Clock::time_point deadline)
+{
+    int count = 0;
+    while (nextDamage(std::min(deadline, Clock::now() + quiet)))
+        ++count;
+    return count;
+}
+
+void XWatch::press(int x, int y)
+{
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
+        static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(m_connection);
+}
+
+void XWatch::release()
+{
+    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(m_connection);
+}
+
+} // namespace bench
