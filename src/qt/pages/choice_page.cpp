@@ -18,8 +18,8 @@ namespace {
 
     QString big(const QString& line, const QString& below)
     {
-        return u"<span style=\"font-size:x-large; font-weight:800; color:%1\">%2</span><br>%3"_s.arg(
-            widgets::theme::kTealDark.name(), line, below);
+        return u"<span style=\"font-size:x-large; font-weight:800; color:%1\">%2</span><br>%3"_s
+            .arg(widgets::theme::kTealDark.name(), line, below);
     }
 
 } // namespace
