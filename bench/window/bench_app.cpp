@@ -7,7 +7,6 @@
 #include "qt/window.h"
 
 #include <QApplication>
-#include <QScrollArea>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -43,6 +42,8 @@ private:
             answer(find(RoleKind::OptionButton));
         else if (line == "clock")
             answer(find(RoleKind::ClockLabel));
+        else if (line == "screen")
+            tellScreen();
         else
             std::cout << "error\n";
         std::cout.flush();
@@ -71,27 +72,26 @@ private:
         std::cout << "ok\n";
     }
 
-    // The widget of the main sequence's visible control with this role (option A for options).
-    QWidget* find(RoleKind kind)
+    // The widget of the main sequence's first control with this role that shows whole in the
+    // window, so that a click at its middle lands on it.
+    QWidget* find(RoleKind kind) const
     {
         for (const auto& control : m_app.face().stage().main().controls()) {
-            const model::ControlRole role = app::Face::roleOf(*control);
-            if (role.kind != kind || (role.option && *role.option != model::Option::A))
+            if (app::Face::roleOf(*control).kind != kind)
                 continue;
             QWidget* widget = m_window.widgetFor(*control);
-            if (!widget || !widget->isVisible())
-                continue;
-            // Scrolled into view first, as a student would before tapping it.
-            for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-                if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-                    scroll->ensureWidgetVisible(widget);
-                    break;
-                }
-            }
-            QCoreApplication::processEvents();
-            return widget;
+            if (widget && widget->isVisible()
+                && widget->visibleRegion().boundingRect() == widget->rect())
+                return widget;
         }
         return nullptr;
+    }
+
+    // The screen on view as its kind and item number, to tell whether a tap moved on.
+    void tellScreen() const
+    {
+        const model::Screen screen = m_app.face().screen();
+        std::cout << static_cast<int>(screen.kind) << ' ' << screen.item << '\n';
     }
 
     static void answer(const QWidget* widget)
@@ -120,6 +120,8 @@ int main(int argc, char** argv)
     app::App app(platform, bank);
     qt::Window window(app, platform);
     Remote remote(app, window);
+    // Every option of the bank shows at this size without scrolling.
+    window.resize(1280, 800);
     window.show();
     window.start();
     return QApplication::exec();

@@ -203,6 +203,7 @@ Figures measureApp(XWatch& x, const Settings& settings)
         return child->read('\n', Clock::now() + 60s);
     };
     std::vector<TapTiming> taps;
+    int missed = 0;
     for (int package = 0; package < 4; ++package) {
         child = std::make_unique<Child>(std::vector<std::string> { settings.benchApp.string() },
             environment, Child::Pipes::Standard);
@@ -215,15 +216,28 @@ Figures measureApp(XWatch& x, const Settings& settings)
             clock.height };
         if (package == 0)
             measureUsage(settings, child->pid(), "clock", figures);
-        for (int question = 1; const auto option = parseRect(ask("option")); ++question) {
-            if (const auto timing = tap(x, *option, ignore)) {
+        // A tap counts when it moved the attempt on; one that did not is tried again, a few
+        // times at most. The pause keeps each press clear of the window's guard, which drops a
+        // press within 300 ms of a change of screen as the end of a double-click.
+        for (int question = 1, misses = 0; misses < 3;) {
+            const auto option = parseRect(ask("option"));
+            if (!option)
+                break;
+            const auto screen = ask("screen");
+            const auto timing = tap(x, *option, ignore);
+            if (timing && ask("screen") != screen) {
                 taps.push_back(*timing);
                 if (settings.verbose)
                     std::cerr << "  package " << package << " question " << question << ": "
                               << timing->first << " ms, last " << timing->last << " ms, "
                               << timing->frames << " frames\n";
+                ++question;
+                misses = 0;
+            } else {
+                ++misses;
+                ++missed;
             }
-            std::this_thread::sleep_for(150ms);
+            std::this_thread::sleep_for(400ms);
         }
         if (package == 0)
             figures["pss"] = bench::pssOf(bench::processTree(child->pid()));
@@ -231,6 +245,7 @@ Figures measureApp(XWatch& x, const Settings& settings)
         x.forgetWindow();
     }
     addTaps(taps, figures);
+    figures["taps missed"] = missed;
     return figures;
 }
 
@@ -377,6 +392,7 @@ constexpr Row kRows[] = {
     { "tap to last repaint p99 (ms)", "tap last p99", 2 },
     { "frames drawn a tap (median)", "tap frames", 0 },
     { "taps timed a round", "taps", 0 },
+    { "taps that did not move on a round", "taps missed", 0 },
 };
 
 std::string cell(double value, int decimals)
