@@ -72,6 +72,7 @@ struct Settings {
     std::chrono::milliseconds window { 5000 };
     int rounds = 5;
     bool verbose = false; // each tap's timing on the error output
+    bool tapsOnly = false; // the window's taps alone, for quick turns while working on them
 };
 
 std::vector<std::string> environmentFor(const Settings& settings)
@@ -181,22 +182,24 @@ Figures measureApp(XWatch& x, const Settings& settings)
             std::vector<std::string> { settings.app.string() }, environment, Child::Pipes::None);
     };
     std::unique_ptr<Child> child;
-    const bool cold = bench::dropCaches();
-    if (const auto startup = launch(x, startApp, child); startup && cold)
-        figures["startup cold"] = *startup;
-    x.drainUntilQuiet(600ms, Clock::now() + 20s);
-    child->stop();
-    x.forgetWindow();
+    if (!settings.tapsOnly) {
+        const bool cold = bench::dropCaches();
+        if (const auto startup = launch(x, startApp, child); startup && cold)
+            figures["startup cold"] = *startup;
+        x.drainUntilQuiet(600ms, Clock::now() + 20s);
+        child->stop();
+        x.forgetWindow();
 
-    // The opening counted on a warm start: a cold one adds a wait for every page read.
-    if (const auto startup = launch(x, startApp, child))
-        figures["startup warm"] = *startup;
-    x.drainUntilQuiet(600ms, Clock::now() + 20s);
-    const bench::Usage opening = bench::usageOf(bench::processTree(child->pid()));
-    figures["opening switches"] = static_cast<double>(opening.switches);
-    measureUsage(settings, child->pid(), "rest", figures);
-    child->stop();
-    x.forgetWindow();
+        // The opening counted on a warm start: a cold one adds a wait for every page read.
+        if (const auto startup = launch(x, startApp, child))
+            figures["startup warm"] = *startup;
+        x.drainUntilQuiet(600ms, Clock::now() + 20s);
+        const bench::Usage opening = bench::usageOf(bench::processTree(child->pid()));
+        figures["opening switches"] = static_cast<double>(opening.switches);
+        measureUsage(settings, child->pid(), "rest", figures);
+        child->stop();
+        x.forgetWindow();
+    }
 
     const auto ask = [&](const std::string& command) {
         child->write(command + '\n');
@@ -214,7 +217,7 @@ Figures measureApp(XWatch& x, const Settings& settings)
         const Rect clock = parseRect(ask("clock")).value_or(Rect {});
         const Rect ignore { clock.x - x.originX(), clock.y - x.originY(), clock.width,
             clock.height };
-        if (package == 0)
+        if (package == 0 && !settings.tapsOnly)
             measureUsage(settings, child->pid(), "clock", figures);
         // A tap counts when it moved the attempt on; one that did not is tried again, a few
         // times at most. The pause keeps each press clear of the window's guard, which drops a
@@ -453,6 +456,7 @@ int main(int argc, char** argv)
     if (const char* seconds = std::getenv("LATIHAN_BENCH_SECONDS"))
         settings.window = std::chrono::milliseconds(std::max(1, std::atoi(seconds)) * 1000);
     settings.verbose = std::getenv("LATIHAN_BENCH_VERBOSE") != nullptr;
+    settings.tapsOnly = std::getenv("LATIHAN_BENCH_TAPS_ONLY") != nullptr;
     const bool withBefore = argc >= 6;
     Settings before = settings;
     if (withBefore) {
@@ -475,7 +479,8 @@ int main(int argc, char** argv)
         app.push_back(measureApp(x, settings));
         if (withBefore)
             old.push_back(measureApp(x, before));
-        page.push_back(measurePage(x, settings));
+        if (!settings.tapsOnly)
+            page.push_back(measurePage(x, settings));
     }
 
     std::printf("\nWindow app and reference page, medians of %d rounds\n\n", settings.rounds);
