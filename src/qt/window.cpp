@@ -23,6 +23,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+    // More passes than the window's widgets are deep: a guard, not a limit they meet.
+    constexpr int kMostLayoutPasses = 32;
+
+    // Counts the polish and layout requests delivered while it is installed.
+    class LayoutRequestCounter final : public QObject {
+    public:
+        LayoutRequestCounter() { QCoreApplication::instance()->installEventFilter(this); }
+        ~LayoutRequestCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+        int delivered = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::PolishRequest)
+                ++delivered;
+            return false;
+        }
+    };
+
+    // Delivers the polish and layout requests now, and those they post in turn, so that the
+    // event loop's next paint is the screen's only one: a button's polish request taken after
+    // a paint asks for a second layout, and each layout's pass posts its parent's request.
+    void settleLayouts()
+    {
+        const LayoutRequestCounter counter;
+        for (int pass = 0, before = -1; pass < kMostLayoutPasses && counter.delivered != before;
+             ++pass) {
+            before = counter.delivered;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+    }
+
     // The essays still ahead of the student on `screen`, all of them before the first.
     int essaysLeft(const model::Screen& screen, const model::PackageFacts& facts)
     {
@@ -186,6 +219,8 @@ void Window::refresh()
     }
     m_page->syncPage();
     updateSheet();
+    settleLayouts();
+    m_page->laidOut();
     if (const Scene scene = currentScene(); !(scene == m_scene)) {
         m_scene = scene;
         m_sceneChangedAt = m_clock();

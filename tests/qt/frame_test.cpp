@@ -1,11 +1,16 @@
 #include "harness.h"
 
+#include "qt/pages/attempt_page.h"
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/opening_art.h"
 #include "qt/widgets/rich_text.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -14,6 +19,41 @@ int threadCount()
     return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                                 .size());
+}
+
+// Records the regions of the window's paints while it is installed on the application.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget& window)
+        : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    QList<QRect> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint)
+            paints << static_cast<QPaintEvent*>(event)->rect();
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+// The window's bank texts, with how often each was laid out; those in sight alone or all.
+QHash<const qt::widgets::RichText*, int> bankTexts(const QWidget& window, bool inSightOnly)
+{
+    QHash<const qt::widgets::RichText*, int> texts;
+    for (const auto* text : window.findChildren<qt::widgets::RichText*>()) {
+        if (!inSightOnly || !text->visibleRegion().isEmpty())
+            texts.insert(text, text->layouts());
+    }
+    return texts;
 }
 
 } // namespace
@@ -36,6 +76,51 @@ private slots:
             globe.render(&target);
         }
         QCOMPARE(threadCount(), before);
+    }
+
+    // The next question is made and laid out while the student reads this one: a tap on an
+    // option shows it whole in the first frame after the tapped button's own.
+    void aTapShowsTheNextQuestionMadeAheadInOneFrame_data()
+    {
+        QTest::addColumn<int>("answered");
+        QTest::newRow("text only") << 2; // question 3 of the first package
+        QTest::newRow("a picture") << 6; // question 7
+        QTest::newRow("a table") << 29; // question 30
+    }
+    void aTapShowsTheNextQuestionMadeAheadInOneFrame()
+    {
+        QFETCH(int, answered);
+        testing_support::WindowHarness harness({ 1280, 800 });
+        QVERIFY(QTest::qWaitForWindowExposed(&harness.window));
+        testing_support::startPackage(harness, packages::kCatalogue[0]);
+        harness.answer(answered, 'b');
+        QTest::qWait(200); // the screen has painted and the next one is made
+        const auto before = bankTexts(harness.window, false);
+
+        QPushButton* option = harness.button("tombol" + std::to_string(answered + 1) + 'a');
+        QVERIFY(option);
+        harness.now += std::chrono::seconds(1);
+        QTest::mousePress(option, Qt::LeftButton);
+        QTest::qWait(50); // the pressed look has painted
+        // Deleted once the tap has gone through.
+        const QRect tapped(option->mapTo(&harness.window, QPoint()), option->size());
+        const PaintRecorder recorder(harness.window);
+        QTest::mouseRelease(option, Qt::LeftButton);
+        QTest::qWait(100);
+
+        const auto after = bankTexts(harness.window, true);
+        QVERIFY(!after.isEmpty());
+        for (auto text = after.begin(); text != after.end(); ++text)
+            QVERIFY2(before.contains(text.key()), "a text in sight was made at the tap");
+        QList<QRect> frames = recorder.paints;
+        frames.removeIf([&](const QRect& paint) { return tapped.contains(paint); });
+        QVERIFY(!frames.isEmpty());
+        const auto* page = harness.window.findChild<qt::pages::AttemptPage*>();
+        const auto* body = page ? page->findChild<QScrollArea*>() : nullptr;
+        QVERIFY(body);
+        const QRect shown(
+            body->viewport()->mapTo(&harness.window, QPoint()), body->viewport()->size());
+        QVERIFY(frames.first().contains(shown.adjusted(24, 14, -24, 0)));
     }
 
     void bankTextIsLaidOutOnceForEachWidthAndMeasuresAsALabel()

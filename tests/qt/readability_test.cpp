@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using packages::kCatalogue;
@@ -72,7 +73,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("bodyPx");
         QTest::addColumn<int>("columnWidth");
-        QTest::newRow("phone") << QSize(360, 640) << 13 << 360 - 20;
+        QTest::newRow("phone") << QSize(360, 640) << 13 << 360 - 20; // less a scroll bar
         QTest::newRow("laptop") << QSize(1280, 800) << 16 << 16 * 46;
         QTest::newRow("full HD") << QSize(1920, 1080) << 22 << 22 * 46;
     }
@@ -90,6 +91,12 @@ private slots:
         }
         QVERIFY(text);
         QCOMPARE(QFontInfo(text->font()).pixelSize(), bodyPx);
+        // The column keeps its measure, or the page's width less its edges where that is less.
+        const QScrollArea* page = pageScrollArea(*text);
+        QVERIFY(page);
+        const int scrollBar
+            = page->verticalScrollBar()->isVisible() ? page->verticalScrollBar()->width() : 0;
+        columnWidth = qMin(columnWidth, size.width() - 20 - scrollBar);
         QVERIFY2(qAbs(text->width() - columnWidth) <= 4,
             qPrintable(u"column %1 px, not %2"_s.arg(text->width()).arg(columnWidth)));
         const QLabel* heading = nullptr;
@@ -124,6 +131,38 @@ private slots:
             harness.tap(optionPath(number, 'a'));
         }
         QCOMPARE(hidden.join(u' '), notFitting);
+    }
+
+    // A question or essay taller than the page scrolls to its end, whatever came before it.
+    void everyAttemptScreenScrollsToItsEnd_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QSize>("size");
+        for (int index = 0; index < 4; ++index) {
+            const std::string name(kCatalogue[std::size_t(index)].suffix);
+            QTest::newRow((name + " phone").c_str()) << index << QSize(360, 640);
+            QTest::newRow((name + " laptop").c_str()) << index << QSize(1280, 800);
+        }
+    }
+    void everyAttemptScreenScrollsToItsEnd()
+    {
+        QFETCH(int, index);
+        QFETCH(QSize, size);
+        const auto& info = kCatalogue[std::size_t(index)];
+        WindowHarness harness(size);
+        startPackage(harness, info);
+        QStringList cut;
+        for (int number = 1; number <= info.questionCount + info.essayCount; ++number) {
+            harness.flush();
+            const auto* page = harness.window.findChild<qt::pages::AttemptPage*>();
+            const QScrollArea* area = page ? page->findChild<QScrollArea*>() : nullptr;
+            QVERIFY(area && area->widget());
+            const int hidden = area->widget()->height() - area->viewport()->height();
+            if (hidden > area->verticalScrollBar()->maximum())
+                cut << QString::number(number);
+            harness.tap(number <= info.questionCount ? optionPath(number, 'a') : "tombollanjut");
+        }
+        QCOMPARE(cut.join(u' '), QString());
     }
 
     void pictureLabelsStayLegible_data()

@@ -4,18 +4,22 @@
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/labels.h"
 #include "qt/widgets/pane_view.h"
+#include "qt/widgets/picture_view.h"
 #include "qt/widgets/prompt_view.h"
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qt::pages {
 
@@ -30,6 +34,12 @@ namespace {
 
     // A question text longer than this reads as a passage: it goes beside the options.
     constexpr std::size_t kPassageLength = 420;
+
+    // A body made ahead is for the screen of this kind and item, whatever else the face adds.
+    bool isSameScreen(const model::Screen& made, const model::Screen& shown)
+    {
+        return made.kind == shown.kind && made.item == shown.item;
+    }
 
 } // namespace
 
@@ -52,6 +62,148 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     QScrollBar& scroll = *m_frame.body().verticalScrollBar();
     connect(&scroll, &QScrollBar::valueChanged, this, &AttemptPage::updateScrollCue);
     connect(&scroll, &QScrollBar::rangeChanged, this, &AttemptPage::updateScrollCue);
+    // A zero timer, unlike a queued call, fires only once the frame of the screen has gone out.
+    m_aheadTimer.setSingleShot(true);
+    m_aheadTimer.setInterval(0);
+    connect(&m_aheadTimer, &QTimer::timeout, this, &AttemptPage::buildAhead);
+}
+
+AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen) const
+{
+    Body body;
+    body.screen = screen;
+    body.widget = new QWidget;
+    auto* layout = new QVBoxLayout(body.widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    auto* heading = new QHBoxLayout;
+    layout->addLayout(heading);
+    // Said once on the screen after an answer; the answer is known only when it shows.
+    body.recorded = makeTextLabel({}, "recorded");
+    body.recorded->hide();
+    if (screen.kind == ScreenKind::Question) {
+        const content::Question& question = m_context.face.question(m_package, screen.item);
+        heading->addWidget(
+            makeTextLabel(
+                u"Soal %1 dari %2"_s.arg(screen.item).arg(m_facts.questionCount), "subheading"),
+            1);
+        heading->addWidget(body.recorded);
+        body.wideContent = question.questionPane || app::Face::picture(question)
+            || question.text.size() > kPassageLength;
+        body.split = new QBoxLayout(QBoxLayout::TopToBottom);
+        body.split->setSpacing(16);
+        body.contentSlot = new QVBoxLayout;
+        body.split->addLayout(body.contentSlot, 3);
+        // A question with a pane shows its content there; the pane's view builds it.
+        if (!question.questionPane) {
+            body.contentSlot->addWidget(widgets::makeQuestionContent(question));
+            body.contentSlot->addStretch(1);
+        }
+        body.options = new QVBoxLayout;
+        body.options->setSpacing(8);
+        auto* optionColumn = new QVBoxLayout;
+        optionColumn->addLayout(body.options);
+        optionColumn->addStretch();
+        body.split->addLayout(optionColumn, 2);
+        layout->addLayout(body.split, 1);
+    } else if (screen.kind == ScreenKind::Essay) {
+        const content::Essay& essay = m_context.face.essay(m_package, screen.item);
+        heading->addWidget(
+            makeTextLabel(u"Uraian %1 dari %2"_s.arg(screen.item - m_facts.questionCount)
+                              .arg(m_facts.essayCount),
+                "subheading"),
+            1);
+        heading->addWidget(body.recorded);
+        layout->addWidget(widgets::makeEssayContent(essay));
+        layout->addStretch();
+    } else {
+        heading->addWidget(makeTextLabel(u"Tes selesai"_s, "heading"), 1);
+        body.finishText = makeTextLabel({});
+        layout->addWidget(body.finishText);
+        layout->addWidget(makeTextLabel(
+            u"Lihat skormu, lalu pelajari kunci jawaban dan pembahasannya."_s, "muted"));
+        body.finish = new QVBoxLayout;
+        layout->addLayout(body.finish);
+        layout->addStretch();
+    }
+    return body;
+}
+
+AttemptPage::OptionButton* AttemptPage::makeOption(
+    int number, model::Option option, const std::string& path) const
+{
+    const content::Question& question = m_context.face.question(m_package, number);
+    const std::string& text = question.options[model::indexOf(option)];
+    const QString letter = widgets::wording::optionLetter(option);
+    auto* button = widgets::makeButton<WrappingButton>(m_context, path,
+        u"Soal %1, jawaban %2"_s.arg(number).arg(letter), widgets::richText(text), "option");
+    button->setBadge(letter);
+    button->setAccessibleDescription(widgets::wording::plainText(text));
+    return button;
+}
+
+std::optional<model::Screen> AttemptPage::screenAfter(const model::Screen& screen) const
+{
+    if (screen.kind != ScreenKind::Question && screen.kind != ScreenKind::Essay)
+        return std::nullopt;
+    const int next = screen.item + 1;
+    if (next > m_facts.itemCount())
+        return model::Screen { .kind = ScreenKind::Finish, .package = m_package };
+    return model::Screen { .kind
+        = next <= m_facts.questionCount ? ScreenKind::Question : ScreenKind::Essay,
+        .package = m_package,
+        .item = next };
+}
+
+void AttemptPage::buildAhead()
+{
+    const auto next = screenAfter(m_screen);
+    if (!next || !m_shown.widget || (m_ahead.widget && isSameScreen(m_ahead.screen, *next)))
+        return;
+    dropAhead();
+    m_ahead = buildBody(*next);
+    if (m_ahead.options) {
+        for (const model::Option option : model::kOptions) {
+            OptionButton* button = makeOption(next->item, option, {});
+            m_ahead.madeOptions[model::indexOf(option)] = button;
+            widgets::insertRanked(
+                *m_ahead.options, button, static_cast<int>(model::indexOf(option)));
+        }
+    }
+    // In the column beside the body on screen but out of sight, so it is styled as it will be
+    // and laid out at the width it will get (layouts skip hidden widgets), yet nothing of it is
+    // drawn until it takes the body's place.
+    m_ahead.widget->setParent(m_shown.widget->parentWidget());
+    const bool beside = m_ahead.wideContent && widgets::theme::scaleOf(*this).sideBySide;
+    arrangeBody(m_ahead, beside);
+    const int width = m_frame.columnWidthFor(
+        beside ? widgets::CentredColumn::Width::Wide : widgets::CentredColumn::Width::Text);
+    m_ahead.widget->setGeometry(-2 * width - 100, 0, width, m_shown.widget->height());
+    m_ahead.widget->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    m_ahead.widget->layout()->activate();
+    // On its way in it is also measured at the column's present measure, and the page's scroll
+    // area measures it as if its scroll bar came or went.
+    const int scrollBar = m_frame.body().verticalScrollBar()->sizeHint().width();
+    for (const auto measure :
+        { widgets::CentredColumn::Width::Text, widgets::CentredColumn::Width::Wide }) {
+        const int column = m_frame.columnWidthFor(measure);
+        for (const int other : { column - scrollBar, column, column + scrollBar })
+            m_ahead.widget->heightForWidth(other);
+    }
+    m_ahead.widget->sizeHint();
+    m_ahead.widget->minimumSizeHint();
+    for (widgets::PictureView* picture : m_ahead.widget->findChildren<widgets::PictureView*>())
+        picture->drawAhead();
+}
+
+void AttemptPage::dropAhead()
+{
+    if (!m_ahead.widget)
+        return;
+    m_ahead.widget->hide();
+    m_ahead.widget->deleteLater();
+    m_ahead = {};
 }
 
 void AttemptPage::setScreen(const model::Screen& screen)
@@ -59,20 +211,19 @@ void AttemptPage::setScreen(const model::Screen& screen)
     if (screen == m_screen)
         return;
     m_screen = screen;
-    if (m_body) {
-        m_body->hide();
-        m_body->deleteLater();
+    if (m_shown.widget) {
+        // Out of the layout now, deleted later: its button may be mid-tap, and a layout that
+        // lost it only when it is deleted would lay the next screen out a second time.
+        m_frame.column().removeWidget(m_shown.widget);
+        m_shown.widget->hide();
+        m_shown.widget->deleteLater();
     }
-    m_body = new QWidget;
-    auto* layout = new QVBoxLayout(m_body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    m_split = nullptr;
-    m_options = nullptr;
-    m_finish = nullptr;
-    m_contentSlot = nullptr;
-    m_finishText = nullptr;
-    m_wideContent = false;
+    if (m_ahead.widget && isSameScreen(m_ahead.screen, screen)) {
+        m_shown = std::exchange(m_ahead, {});
+    } else {
+        dropAhead();
+        m_shown = buildBody(screen);
+    }
     // The answer just given, said once on the next screen; it delays nothing.
     const int previous = screen.kind == ScreenKind::Question ? screen.item - 1
         : screen.kind == ScreenKind::Essay && screen.item == m_facts.questionCount + 1
@@ -80,69 +231,23 @@ void AttemptPage::setScreen(const model::Screen& screen)
         : 0;
     const auto recorded
         = previous > 0 ? m_context.face.chosenOption(m_package, previous) : std::nullopt;
-    m_recorded = recorded ? makeTextLabel(u"Soal %1: %2 tercatat"_s.arg(previous).arg(
-                                              widgets::wording::optionLetter(*recorded)),
-                     "recorded")
-                          : nullptr;
-    if (screen.kind == ScreenKind::Question) {
-        const content::Question& question = m_context.face.question(m_package, screen.item);
-        auto* heading = new QHBoxLayout;
-        heading->addWidget(
-            makeTextLabel(
-                u"Soal %1 dari %2"_s.arg(screen.item).arg(m_facts.questionCount), "subheading"),
-            1);
-        if (m_recorded)
-            heading->addWidget(m_recorded);
-        layout->addLayout(heading);
-        m_wideContent = question.questionPane || app::Face::picture(question)
-            || question.text.size() > kPassageLength;
-        m_split = new QBoxLayout(QBoxLayout::TopToBottom);
-        m_split->setSpacing(16);
-        m_contentSlot = new QVBoxLayout;
-        m_split->addLayout(m_contentSlot, 3);
-        // A question with a pane shows its content there; the pane's view builds it.
-        if (!question.questionPane) {
-            m_contentSlot->addWidget(widgets::makeQuestionContent(question));
-            m_contentSlot->addStretch(1);
-        }
-        m_options = new QVBoxLayout;
-        m_options->setSpacing(8);
-        auto* optionColumn = new QVBoxLayout;
-        optionColumn->addLayout(m_options);
-        optionColumn->addStretch();
-        m_split->addLayout(optionColumn, 2);
-        layout->addLayout(m_split, 1);
-    } else if (screen.kind == ScreenKind::Essay) {
-        const content::Essay& essay = m_context.face.essay(m_package, screen.item);
-        auto* heading = new QHBoxLayout;
-        heading->addWidget(
-            makeTextLabel(u"Uraian %1 dari %2"_s.arg(screen.item - m_facts.questionCount)
-                              .arg(m_facts.essayCount),
-                "subheading"),
-            1);
-        if (m_recorded)
-            heading->addWidget(m_recorded);
-        layout->addLayout(heading);
-        layout->addWidget(widgets::makeEssayContent(essay));
-        layout->addStretch();
-    } else {
-        layout->addWidget(makeTextLabel(u"Tes selesai"_s, "heading"));
-        m_finishText = makeTextLabel({});
-        layout->addWidget(m_finishText);
-        layout->addWidget(makeTextLabel(
-            u"Lihat skormu, lalu pelajari kunci jawaban dan pembahasannya."_s, "muted"));
-        m_finish = new QVBoxLayout;
-        layout->addLayout(m_finish);
-        layout->addStretch();
+    if (recorded) {
+        m_shown.recorded->setText(
+            u"Soal %1: %2 tercatat"_s.arg(previous).arg(widgets::wording::optionLetter(*recorded)));
+        m_shown.recorded->show();
     }
-    m_frame.column().addWidget(m_body, 1);
-    arrange();
+    arrange(); // the column's measure first, so the body is laid out at its own
+    m_frame.column().addWidget(m_shown.widget, 1);
+    m_shown.widget->show(); // now, so that the window lays it out before its first frame
+    // All of the page's body in that frame: the old body's place moves with the column's
+    // measure, and what it leaves would otherwise be cleared a frame later.
+    m_frame.body().viewport()->update();
     m_frame.body().verticalScrollBar()->setValue(0);
 }
 
 bool AttemptPage::isSideBySide() const
 {
-    return m_split && m_split->direction() == QBoxLayout::LeftToRight;
+    return m_shown.split && m_shown.split->direction() == QBoxLayout::LeftToRight;
 }
 
 bool AttemptPage::isScrollCueShown() const
@@ -159,28 +264,33 @@ void AttemptPage::resizeEvent(QResizeEvent* event)
 
 void AttemptPage::arrange()
 {
-    const bool beside = m_wideContent && widgets::theme::scaleOf(*this).sideBySide;
+    const bool beside = m_shown.wideContent && widgets::theme::scaleOf(*this).sideBySide;
     m_frame.setColumnWidth(
         beside ? widgets::CentredColumn::Width::Wide : widgets::CentredColumn::Width::Text);
-    if (m_split) {
-        m_split->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-        // Side by side the two share the width; one above the other, room left goes below.
-        m_split->setStretch(0, beside ? 3 : 0);
-        m_split->setStretch(1, beside ? 2 : 1);
-    }
+    arrangeBody(m_shown, beside);
     // Beside the options a pane fills the height and is the page's one scroll area; above
     // them it opens out in full and the page scrolls.
     if (m_pane)
         m_pane->setFlow(beside ? widgets::PaneView::Flow::Fill : widgets::PaneView::Flow::Inline);
 }
 
+void AttemptPage::arrangeBody(Body& body, bool beside)
+{
+    if (!body.split)
+        return;
+    body.split->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Side by side the two share the width; one above the other, room left goes below.
+    body.split->setStretch(0, beside ? 3 : 0);
+    body.split->setStretch(1, beside ? 2 : 1);
+}
+
 void AttemptPage::updateScrollCue()
 {
     bool below = false;
-    if (m_options && m_options->count() > 0) {
+    if (m_shown.options && m_shown.options->count() > 0) {
         const QWidget* viewport = m_frame.body().viewport();
-        for (int i = 0; i < m_options->count() && !below; ++i) {
-            const QWidget* option = m_options->itemAt(i)->widget();
+        for (int i = 0; i < m_shown.options->count() && !below; ++i) {
+            const QWidget* option = m_shown.options->itemAt(i)->widget();
             if (option && option->isVisible()) {
                 const int bottom = option->mapTo(viewport, QPoint(0, option->height())).y();
                 below = bottom > viewport->height() + 2;
@@ -217,16 +327,22 @@ void AttemptPage::showWarning()
 
 void AttemptPage::syncPage()
 {
-    if (m_finishText) {
-        widgets::setTextIfChanged(*m_finishText,
+    if (m_shown.finishText) {
+        widgets::setTextIfChanged(*m_shown.finishText,
             u"Kamu menjawab %1 dari %2 soal pilihan ganda."_s
                 .arg(m_context.face.sheet(m_package).answered)
                 .arg(m_facts.questionCount));
     }
     m_frame.updateFooter();
     showWarning();
-    // After the layout has placed this screen's options.
-    QMetaObject::invokeMethod(this, &AttemptPage::updateScrollCue, Qt::QueuedConnection);
+}
+
+void AttemptPage::laidOut()
+{
+    updateScrollCue();
+    // The next screen's body is made while the student reads this one.
+    if (screenAfter(m_screen))
+        m_aheadTimer.start();
 }
 
 ControlView* AttemptPage::createChild(const stage::Control& child, const std::string& path)
@@ -245,10 +361,10 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
         return button;
     }
     case RoleKind::QuestionPane: {
-        if (!m_contentSlot)
+        if (!m_shown.contentSlot)
             return nullptr;
         auto* pane = new widgets::PaneView(m_context);
-        m_contentSlot->addWidget(pane, 1);
+        m_shown.contentSlot->addWidget(pane, 1);
         m_pane = pane;
         arrange();
         return pane;
@@ -260,25 +376,23 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
         return button;
     }
     case RoleKind::FinishScore: {
-        if (!m_finish)
+        if (!m_shown.finish)
             return nullptr;
         auto* button = makeButton<WrappingButton>(
             m_context, path, u"Lihat skor"_s, u"<b>Lihat skor</b>"_s, "accent");
-        m_finish->addWidget(button);
+        m_shown.finish->addWidget(button);
         return button;
     }
     case RoleKind::OptionButton: {
-        if (!m_options || !role.option)
+        if (!m_shown.options || !role.option || role.number != m_screen.item)
             return nullptr;
-        const content::Question& question = m_context.face.question(m_package, role.number);
-        const std::string& text = question.options[model::indexOf(*role.option)];
-        const QString letter = widgets::wording::optionLetter(*role.option);
-        auto* button = makeButton<WrappingButton>(m_context, path,
-            u"Soal %1, jawaban %2"_s.arg(role.number).arg(letter), widgets::richText(text),
-            "option");
-        button->setBadge(letter);
-        button->setAccessibleDescription(widgets::wording::plainText(text));
-        widgets::insertRanked(*m_options, button, static_cast<int>(model::indexOf(*role.option)));
+        const auto index = model::indexOf(*role.option);
+        if (OptionButton* button = std::exchange(m_shown.madeOptions[index], nullptr)) {
+            widgets::wireButton(*button, m_context, path);
+            return button;
+        }
+        OptionButton* button = makeOption(role.number, *role.option, path);
+        widgets::insertRanked(*m_shown.options, button, static_cast<int>(index));
         return button;
     }
     default:

@@ -3,7 +3,13 @@
 #include "qt/pages/page.h"
 #include "qt/widgets/page_frame.h"
 
+#include "qt/widgets/buttons.h"
+
 #include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <optional>
 
 class QBoxLayout;
 class QLabel;
@@ -25,6 +31,7 @@ public:
 
     void setScreen(const model::Screen& screen) override;
     void syncPage() override;
+    void laidOut() override;
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
 
     // Whether the question's content stands beside its options.
@@ -36,7 +43,29 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    using OptionButton = widgets::ButtonView<widgets::WrappingButton>;
+
+    // One screen's body: made on the tap that shows it, or ahead while the one before shows.
+    struct Body {
+        model::Screen screen;
+        QPointer<QWidget> widget;
+        QBoxLayout* split = nullptr; // the content and the options, above or beside
+        QVBoxLayout* contentSlot = nullptr;
+        QVBoxLayout* options = nullptr;
+        QVBoxLayout* finish = nullptr;
+        QLabel* finishText = nullptr;
+        QLabel* recorded = nullptr; // which answer the last tap recorded
+        std::array<OptionButton*, model::kOptionCount> madeOptions {}; // not yet taken by a control
+        bool wideContent = false; // a picture, a pane or a long passage
+    };
+
+    Body buildBody(const model::Screen& screen) const;
+    OptionButton* makeOption(int number, model::Option option, const std::string& path) const;
+    std::optional<model::Screen> screenAfter(const model::Screen& screen) const;
+    void buildAhead();
+    void dropAhead();
     void arrange();
+    static void arrangeBody(Body& body, bool beside);
     void updateScrollCue();
     void showWarning();
 
@@ -45,17 +74,12 @@ private:
     model::PackageFacts m_facts;
     widgets::PageFrame m_frame;
     model::Screen m_screen;
-    QPointer<QWidget> m_body;
-    QBoxLayout* m_split = nullptr;
-    QVBoxLayout* m_contentSlot = nullptr;
-    QVBoxLayout* m_options = nullptr;
-    QVBoxLayout* m_finish = nullptr;
-    QLabel* m_finishText = nullptr;
+    Body m_shown;
+    Body m_ahead;
+    QTimer m_aheadTimer;
     QPointer<widgets::PaneView> m_pane;
-    QLabel* m_recorded = nullptr; // which answer the last tap recorded
     QLabel* m_warning; // the time warnings, in words
     model::ClockWarning m_warned = model::ClockWarning::None;
-    bool m_wideContent = false; // a picture, a pane or a long passage
     QLabel* m_scrollCue;
 };
 

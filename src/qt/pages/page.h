@@ -41,6 +41,8 @@ public:
     virtual void setScreen(const model::Screen& screen);
     // After the controls were brought in line: what the page reads from the face.
     virtual void syncPage();
+    // The window has laid the screen out: what needs the places the layout gave.
+    virtual void laidOut() { }
 };
 
 std::unique_ptr<Page> makePage(const PageKey& key, const ViewContext& context);

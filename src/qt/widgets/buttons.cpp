@@ -1,5 +1,6 @@
 #include "qt/widgets/buttons.h"
 
+#include "qt/widgets/rich_text.h"
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
@@ -13,15 +14,27 @@ namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+    // An option's text is the bank's, laid out once for each width and ahead of its screen; an
+    // action's few words measure as a label's do.
+    QLabel* makeLabel(const QString& richText, const char* role)
+    {
+        if (qstrcmp(role, "option") == 0)
+            return new RichText(richText);
+        auto* label = new QLabel(richText);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::RichText);
+        return label;
+    }
+} // namespace
+
 WrappingButton::WrappingButton(const QString& richText, const char* role, QWidget* parent)
     : QPushButton(parent)
-    , m_label(new QLabel(richText))
+    , m_label(makeLabel(richText, role))
 {
     setProperty("role", QString::fromLatin1(role));
     // The plain text serves accessibility and tests; the label draws the text.
     setText(wording::plainText(richText.toStdString()));
-    m_label->setWordWrap(true);
-    m_label->setTextFormat(Qt::RichText);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Lists of choices read from the left; a lone action reads best centred.
     const bool listed = qstrcmp(role, "option") == 0 || qstrcmp(role, "choice") == 0

@@ -60,16 +60,24 @@ private:
 };
 
 // A button view for the control at `path`, named after the path, wired to the context's taps.
+// A tap on `button` goes to the control at `path`; a button made ahead is wired when its
+// control comes.
+inline void wireButton(QPushButton& button, const ViewContext& context, const std::string& path)
+{
+    button.setObjectName(QString::fromStdString(path));
+    QObject::connect(
+        &button, &QPushButton::clicked, &button, [&context, path] { context.tap(path); });
+}
+
 template <class Button, class... Args>
 ButtonView<Button>* makeButton(const ViewContext& context, const std::string& path,
     const QString& accessibleName, Args&&... args)
 {
     auto* button = new ButtonView<Button>(std::forward<Args>(args)...);
-    button->setObjectName(QString::fromStdString(path));
     button->setAccessibleName(accessibleName);
     button->setFocusPolicy(Qt::NoFocus); // every key belongs to the app, so focus has no use
-    QObject::connect(
-        button, &QPushButton::clicked, button, [&context, path] { context.tap(path); });
+    if (!path.empty())
+        wireButton(*button, context, path);
     return button;
 }
 

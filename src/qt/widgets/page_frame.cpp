@@ -71,14 +71,25 @@ void CentredColumn::resizeEvent(QResizeEvent* event)
     fit();
 }
 
-void CentredColumn::fit()
+QMargins CentredColumn::marginsFor(Width measure) const
 {
     const theme::Scale scale = theme::scaleOf(*this);
-    const int limit = m_width == Width::Wide ? scale.wideColumnWidth : scale.columnWidth;
+    const int limit = measure == Width::Wide ? scale.wideColumnWidth : scale.columnWidth;
     // A phone's width goes to the content, pictures above all.
     const int edge = window()->width() < 480 ? qMin(10, m_margins.left()) : m_margins.left();
     const int side = qMax(0, (width() - 2 * edge - limit) / 2);
-    const QMargins margins(edge + side, m_margins.top(), edge + side, m_margins.bottom());
+    return { edge + side, m_margins.top(), edge + side, m_margins.bottom() };
+}
+
+int CentredColumn::contentWidthFor(Width measure) const
+{
+    const QMargins margins = marginsFor(measure);
+    return width() - margins.left() - margins.right();
+}
+
+void CentredColumn::fit()
+{
+    const QMargins margins = marginsFor(m_width);
     if (layout()->contentsMargins() != margins)
         layout()->setContentsMargins(margins);
 }

@@ -36,11 +36,14 @@ public:
     CentredColumn(QWidget* column, const QMargins& margins);
 
     void setWidth(Width width);
+    // The column's width at this size with `width`'s measure.
+    int contentWidthFor(Width width) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QMargins marginsFor(Width measure) const;
     void fit();
 
     QMargins m_margins;
@@ -67,6 +70,10 @@ public:
     void insertBelowBar(QWidget* widget);
     // Two columns side by side take the wider measure.
     void setColumnWidth(CentredColumn::Width width);
+    int columnWidthFor(CentredColumn::Width width) const
+    {
+        return m_centring->contentWidthFor(width);
+    }
 
 private:
     ElidedLabel* m_title;

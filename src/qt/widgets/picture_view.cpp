@@ -99,10 +99,15 @@ void PictureView::draw(const QSize& size)
         &painter, fitted(designSize(), area.adjusted(kPadding, kPadding, -kPadding, -kPadding)));
 }
 
-void PictureView::paintEvent(QPaintEvent*)
+void PictureView::drawAhead()
 {
     if (m_drawn.deviceIndependentSize().toSize() != size())
         draw(size());
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    drawAhead();
     QPainter painter(this);
     painter.drawImage(0, 0, m_drawn);
 }

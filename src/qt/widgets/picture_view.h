@@ -22,6 +22,8 @@ public:
     double drawnScale() const;
     // Opens the picture over the whole window.
     void openFull();
+    // Draws the picture at its present size now, so that its first paint only copies it.
+    void drawAhead();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -47,22 +47,26 @@ RichText::RichText(const QString& html, QWidget* parent)
     setSizePolicy(policy);
 }
 
-QTextDocument& RichText::document() const
+QTextDocument& RichText::document(std::unique_ptr<QTextDocument>& slot) const
 {
-    if (!m_document) {
-        m_document = makeDocument(m_html, font(), alignment());
-        m_heights.clear();
-    } else if (m_document->defaultFont() != font()) {
+    if (!slot) {
+        slot = makeDocument(m_html, font(), alignment());
+    } else if (slot->defaultFont() != font()) {
         // The style sheet changed the font since.
-        m_document->setDefaultFont(font());
+        slot->setDefaultFont(font());
         m_heights.clear();
+        m_naturalWidth = -1;
     }
-    return *m_document;
+    return *slot;
 }
 
-void RichText::layOut(int width) const
+int RichText::textWidth() const
 {
-    QTextDocument& text = document();
+    return qMax(1, contentsRect().width());
+}
+
+void RichText::layOut(QTextDocument& text, int width) const
+{
     if (text.textWidth() == width)
         return;
     ++m_layouts;
@@ -71,16 +75,20 @@ void RichText::layOut(int width) const
 
 int RichText::heightForWidth(int width) const
 {
+    const int margins = contentsMargins().top() + contentsMargins().bottom();
     const int textWidth = qMax(1, width - contentsMargins().left() - contentsMargins().right());
-    document();
+    // Brings both copies to this font first, which forgets heights measured in another.
+    document(m_drawn);
+    document(m_measured);
     if (const auto found = m_heights.find(textWidth); found != m_heights.end())
-        return found->second + contentsMargins().top() + contentsMargins().bottom();
-    layOut(textWidth);
+        return found->second + margins;
+    QTextDocument& text = m_drawn->textWidth() == textWidth ? *m_drawn : *m_measured;
+    layOut(text, textWidth);
     if (m_heights.size() >= kRememberedWidths)
         m_heights.erase(m_heights.begin());
-    const int height = static_cast<int>(std::ceil(m_document->size().height()));
+    const int height = static_cast<int>(std::ceil(text.size().height()));
     m_heights[textWidth] = height;
-    return height + contentsMargins().top() + contentsMargins().bottom();
+    return height + margins;
 }
 
 QSize RichText::sizeHint() const
@@ -88,10 +96,13 @@ QSize RichText::sizeHint() const
     // As wide as its longest line within a reading line's width, as a label would be.
     const int margins = contentsMargins().left() + contentsMargins().right();
     const int line = fontMetrics().averageCharWidth() * 60;
-    heightForWidth(line + margins);
-    QTextDocument& text = document();
-    const int natural = qMin(line, static_cast<int>(std::ceil(text.idealWidth())));
-    return { natural + margins, heightForWidth(natural + margins) };
+    heightForWidth(line + margins); // brings the copies to this font
+    if (m_naturalWidth < 0) {
+        QTextDocument& text = document(m_measured);
+        layOut(text, line);
+        m_naturalWidth = qMin(line, static_cast<int>(std::ceil(text.idealWidth())));
+    }
+    return { m_naturalWidth + margins, heightForWidth(m_naturalWidth + margins) };
 }
 
 QSize RichText::minimumSizeHint() const
@@ -108,11 +119,21 @@ void RichText::changeEvent(QEvent* event)
         updateGeometry();
 }
 
+void RichText::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    // The copy just measured at this width is the one to draw.
+    if (m_measured && m_measured->textWidth() == textWidth()
+        && (!m_drawn || m_drawn->textWidth() != textWidth()))
+        std::swap(m_drawn, m_measured);
+    layOut(document(m_drawn), textWidth());
+}
+
 void RichText::paintEvent(QPaintEvent* event)
 {
     const QRect area = contentsRect();
-    layOut(area.width());
-    QTextDocument& text = *m_document;
+    QTextDocument& text = document(m_drawn);
+    layOut(text, textWidth());
     QPainter painter(this);
     int top = area.top();
     if (alignment() & Qt::AlignVCenter)

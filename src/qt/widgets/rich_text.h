@@ -10,7 +10,9 @@ namespace qt::widgets {
 
 // A wrapping rich-text label for the bank's texts that lays its text out once for each width
 // it is asked about and draws the layout it has, instead of laying the text out again for
-// every size question and paint. Its text is set once, when it is made.
+// every size question and paint. The text it draws is laid out when the label is resized, and
+// the layouts' questions about other widths go to a second copy, so a label laid out ahead
+// paints without laying out again. Its text is set once, when it is made.
 class RichText final : public QLabel {
     Q_OBJECT
 
@@ -28,14 +30,18 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QTextDocument& document() const;
-    void layOut(int width) const;
+    QTextDocument& document(std::unique_ptr<QTextDocument>& slot) const;
+    int textWidth() const;
+    void layOut(QTextDocument& text, int width) const;
 
     QString m_html;
-    mutable std::unique_ptr<QTextDocument> m_document;
+    mutable std::unique_ptr<QTextDocument> m_drawn; // laid out at the label's width
+    mutable std::unique_ptr<QTextDocument> m_measured; // for the widths layouts ask about
     mutable std::map<int, int> m_heights; // by width
+    mutable int m_naturalWidth = -1; // its longest line within a reading line, once measured
     mutable int m_layouts = 0;
 };
 
