@@ -1,6 +1,5 @@
 #include "harness.h"
 
-#include "qt/pages/attempt_page.h"
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/opening_art.h"
 #include "qt/widgets/rich_text.h"
@@ -115,8 +114,7 @@ private slots:
         QList<QRect> frames = recorder.paints;
         frames.removeIf([&](const QRect& paint) { return tapped.contains(paint); });
         QVERIFY(!frames.isEmpty());
-        const auto* page = harness.window.findChild<qt::pages::AttemptPage*>();
-        const auto* body = page ? page->findChild<QScrollArea*>() : nullptr;
+        const QScrollArea* body = testing_support::attemptBody(harness.window);
         QVERIFY(body);
         const QRect shown(
             body->viewport()->mapTo(&harness.window, QPoint()), body->viewport()->size());

@@ -3,12 +3,14 @@
 #include "app/app.h"
 #include "app/screens.h"
 #include "packages/packages.h"
+#include "qt/pages/attempt_page.h"
 #include "qt/platform/qt_platform.h"
 #include "qt/window.h"
 #include "support/bank.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <string>
@@ -109,6 +111,16 @@ private:
         return screen();
     }
 };
+
+// The scroll area of the attempt page on view, or null.
+inline const QScrollArea* attemptBody(const QWidget& window)
+{
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (const auto* page = dynamic_cast<const qt::pages::AttemptPage*>(widget))
+            return page->isVisible() ? page->findChild<QScrollArea*>() : nullptr;
+    }
+    return nullptr;
+}
 
 // Walks to a package's first question screen with taps: title, choice, package, intro.
 inline void startPackage(WindowHarness& harness, const packages::PackageInfo& info)

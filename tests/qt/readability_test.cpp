@@ -154,8 +154,7 @@ private slots:
         QStringList cut;
         for (int number = 1; number <= info.questionCount + info.essayCount; ++number) {
             harness.flush();
-            const auto* page = harness.window.findChild<qt::pages::AttemptPage*>();
-            const QScrollArea* area = page ? page->findChild<QScrollArea*>() : nullptr;
+            const QScrollArea* area = testing_support::attemptBody(harness.window);
             QVERIFY(area && area->widget());
             const int hidden = area->widget()->height() - area->viewport()->height();
             if (hidden > area->verticalScrollBar()->maximum())

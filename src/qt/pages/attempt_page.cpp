@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QImage>
 
 #include <QLabel>
 #include <QScrollArea>
@@ -87,7 +88,6 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen) const
             makeTextLabel(
                 u"Soal %1 dari %2"_s.arg(screen.item).arg(m_facts.questionCount), "subheading"),
             1);
-        heading->addWidget(body.recorded);
         body.wideContent = question.questionPane || app::Face::picture(question)
             || question.text.size() > kPassageLength;
         body.split = new QBoxLayout(QBoxLayout::TopToBottom);
@@ -113,7 +113,6 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen) const
                               .arg(m_facts.essayCount),
                 "subheading"),
             1);
-        heading->addWidget(body.recorded);
         layout->addWidget(widgets::makeEssayContent(essay));
         layout->addStretch();
     } else {
@@ -126,6 +125,7 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen) const
         layout->addLayout(body.finish);
         layout->addStretch();
     }
+    heading->addWidget(body.recorded);
     return body;
 }
 
@@ -195,6 +195,10 @@ void AttemptPage::buildAhead()
     m_ahead.widget->minimumSizeHint();
     for (widgets::PictureView* picture : m_ahead.widget->findChildren<widgets::PictureView*>())
         picture->drawAhead();
+    // Painted once where no one sees it, so that the style sheet's rules for each widget and
+    // each label's text are worked out before the tap and its frame only draws.
+    QImage scratch(m_ahead.widget->size(), QImage::Format_ARGB32_Premultiplied);
+    m_ahead.widget->render(&scratch);
 }
 
 void AttemptPage::dropAhead()
