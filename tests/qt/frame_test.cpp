@@ -85,6 +85,7 @@ private slots:
         QTest::newRow("text only") << 2; // question 3 of the first package
         QTest::newRow("a picture") << 6; // question 7
         QTest::newRow("a table") << 29; // question 30
+        QTest::newRow("a pane") << 39; // question 40
     }
     void aTapShowsTheNextQuestionMadeAheadInOneFrame()
     {

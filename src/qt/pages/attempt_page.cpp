@@ -162,6 +162,12 @@ void AttemptPage::buildAhead()
         return;
     dropAhead();
     m_ahead = buildBody(*next);
+    if (next->kind == ScreenKind::Question
+        && m_context.face.question(m_package, next->item).questionPane) {
+        m_ahead.madePane = new widgets::PaneView(m_context);
+        m_ahead.madePane->showQuestionAhead(m_package, next->item);
+        m_ahead.contentSlot->addWidget(m_ahead.madePane, 1);
+    }
     if (m_ahead.options) {
         for (const model::Option option : model::kOptions) {
             OptionButton* button = makeOption(next->item, option, {});
@@ -176,6 +182,9 @@ void AttemptPage::buildAhead()
     m_ahead.widget->setParent(m_shown.widget->parentWidget());
     const bool beside = m_ahead.wideContent && widgets::theme::scaleOf(*this).sideBySide;
     arrangeBody(m_ahead, beside);
+    if (m_ahead.madePane)
+        m_ahead.madePane->setFlow(
+            beside ? widgets::PaneView::Flow::Fill : widgets::PaneView::Flow::Inline);
     const int width = m_frame.columnWidthFor(
         beside ? widgets::CentredColumn::Width::Wide : widgets::CentredColumn::Width::Text);
     m_ahead.widget->setGeometry(-2 * width - 100, 0, width, m_shown.widget->height());
@@ -367,8 +376,11 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
     case RoleKind::QuestionPane: {
         if (!m_shown.contentSlot)
             return nullptr;
-        auto* pane = new widgets::PaneView(m_context);
-        m_shown.contentSlot->addWidget(pane, 1);
+        auto* pane = std::exchange(m_shown.madePane, nullptr);
+        if (!pane) {
+            pane = new widgets::PaneView(m_context);
+            m_shown.contentSlot->addWidget(pane, 1);
+        }
         m_pane = pane;
         arrange();
         return pane;

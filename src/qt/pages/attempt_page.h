@@ -56,6 +56,7 @@ private:
         QLabel* finishText = nullptr;
         QLabel* recorded = nullptr; // which answer the last tap recorded
         std::array<OptionButton*, model::kOptionCount> madeOptions {}; // not yet taken by a control
+        widgets::PaneView* madePane = nullptr; // likewise
         bool wideContent = false; // a picture, a pane or a long passage
     };
 

@@ -63,6 +63,8 @@ void CentredColumn::setWidth(Width width)
         return;
     m_width = width;
     fit();
+    // The column takes its new width now, before anything is laid out in it at the old one.
+    layout()->activate();
 }
 
 void CentredColumn::resizeEvent(QResizeEvent* event)

@@ -31,18 +31,30 @@ void PaneView::sync(const stage::Control& control)
         : role.number;
     if (shown != m_page || !widget()) {
         m_page = shown;
-        auto* page = new QWidget;
-        page->setObjectName(u"paneContent"_s);
-        page->setAttribute(Qt::WA_StyledBackground);
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(12, 10, 12, 10);
-        if (QWidget* content = makeContent(role, shown))
-            layout->addWidget(content);
-        layout->addStretch();
-        setWidget(page);
+        setContent(makeContent(role, shown));
     }
     fit();
     verticalScrollBar()->setValue(0);
+}
+
+void PaneView::showQuestionAhead(model::PackageId package, int number)
+{
+    m_page = number;
+    setContent(makeQuestionContent(m_context.face.question(package, number)));
+    fit();
+}
+
+void PaneView::setContent(QWidget* content)
+{
+    auto* page = new QWidget;
+    page->setObjectName(u"paneContent"_s);
+    page->setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(12, 10, 12, 10);
+    if (content)
+        layout->addWidget(content);
+    layout->addStretch();
+    setWidget(page);
 }
 
 void PaneView::setFlow(Flow flow)

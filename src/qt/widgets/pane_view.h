@@ -22,12 +22,16 @@ public:
 
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
+    // Shows question `number` of `package` before its control comes, so that the pane can be
+    // made while the question before it is on screen; the control's settings apply on sync.
+    void showQuestionAhead(model::PackageId package, int number);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* makeContent(const model::ControlRole& role, int page) const;
+    void setContent(QWidget* content);
     void fit();
 
     const ViewContext& m_context;
