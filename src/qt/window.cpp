@@ -216,6 +216,8 @@ void Window::refresh()
             widgets::setShownIfChanged(*found->second.widget, control->isVisible());
             found->second.view->sync(*control);
         }
+        if (isClockTick(changes))
+            return;
     }
     m_page->syncPage();
     updateSheet();
@@ -227,6 +229,22 @@ void Window::refresh()
     }
     if (m_exitPanelPending)
         continueToExitPanel();
+}
+
+bool Window::isClockTick(const stage::Changes& changes)
+{
+    if (changes.controls.empty())
+        return false;
+    for (const stage::Control* control : changes.controls) {
+        if (app::Face::roleOf(*control).kind != RoleKind::ClockLabel)
+            return false;
+    }
+    // The clock's view has drawn the new time; the page changes only when a warning starts.
+    const std::optional<model::PackageId> package
+        = app::Face::roleOf(*changes.controls.front()).package;
+    const model::ClockWarning warning
+        = package ? m_face.clockWarning(*package) : model::ClockWarning::None;
+    return warning == std::exchange(m_clockWarning, warning);
 }
 
 void Window::showPage(const model::Screen& screen)

@@ -114,6 +114,8 @@ private:
     void forgetWidgetsIn(const QWidget* container);
     void removeUnseen();
     void updateSheet();
+    // Whether the event only moved the clock on, which needs nothing but the clock's own view.
+    bool isClockTick(const stage::Changes& changes);
     void restack();
 
     app::App& m_app;
@@ -136,6 +138,7 @@ private:
     Clock m_clock;
     Scene m_scene;
     std::chrono::milliseconds m_sceneChangedAt { std::chrono::milliseconds::min() / 2 };
+    model::ClockWarning m_clockWarning = model::ClockWarning::None;
     bool m_exitPanelPending = false;
     bool m_sessionEnding = false;
     int m_bodyPx = 0;

@@ -96,6 +96,7 @@ AnswerCell* AnswerSheet::createCell(const ViewContext& context, int number)
 {
     auto* cell = new AnswerCell(context, m_package, number);
     cell->setCurrent(number == m_current);
+    cell->setVerdictShown(m_verdictsShown);
     m_cells.push_back(cell);
     place(cell);
     return cell;
@@ -103,6 +104,10 @@ AnswerCell* AnswerSheet::createCell(const ViewContext& context, int number)
 
 void AnswerSheet::setVerdictsShown(bool shown)
 {
+    // Asked after every event; a clock tick must not walk the cells.
+    if (shown == m_verdictsShown)
+        return;
+    m_verdictsShown = shown;
     for (AnswerCell* cell : m_cells) {
         if (cell)
             cell->setVerdictShown(shown);

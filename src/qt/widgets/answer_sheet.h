@@ -60,6 +60,7 @@ private:
     model::PackageId m_package;
     QGridLayout* m_grid;
     int m_current = 0;
+    bool m_verdictsShown = false;
     int m_columns = 10;
     std::vector<QPointer<AnswerCell>> m_cells;
 };
