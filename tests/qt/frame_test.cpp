@@ -82,10 +82,12 @@ private slots:
     void aTapShowsTheNextQuestionMadeAheadInOneFrame_data()
     {
         QTest::addColumn<int>("answered");
-        QTest::newRow("text only") << 2; // question 3 of the first package
-        QTest::newRow("a picture") << 6; // question 7
-        QTest::newRow("a table") << 29; // question 30
-        QTest::newRow("a pane") << 39; // question 40
+        // Answered before the tap, which then shows question answered + 2 of the first package.
+        QTest::newRow("text only") << 1; // question 3
+        QTest::newRow("a picture") << 5; // question 7
+        QTest::newRow("a table") << 28; // question 30
+        QTest::newRow("a pane") << 38; // question 40
+        QTest::newRow("narrow after wide") << 29; // question 31, after the table beside options
     }
     void aTapShowsTheNextQuestionMadeAheadInOneFrame()
     {
