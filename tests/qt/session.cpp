@@ -64,10 +64,10 @@ int main(int argc, char** argv)
 
     const auto& un = packages::kCatalogue[0];
     startWithClicks(harness, un);
-    // Slow runs (memcheck) may see the first second pass before the label is read.
+    // Slow runs (memcheck) may see the first seconds pass before the label is read.
     const auto* clock = qobject_cast<QLabel*>(harness.widget("timer_txt"));
     const QString started = clock ? clock->text() : QString();
-    expect(started == QStringLiteral("02:00:00") || started == QStringLiteral("01:59:59"),
+    expect(started == QStringLiteral("02:00:00") || started.startsWith(QStringLiteral("01:59:5")),
         "the clock starts at two hours");
     expect(clock && QTest::qWaitFor([&] { return clock->text() != started; }, 5000)
             && clock->text().startsWith(QStringLiteral("01:59:")),
