@@ -66,6 +66,11 @@ model::Screen Face::screen() const
     return screenAt(m_stage.main().position());
 }
 
+model::Screen Face::nextScreen() const
+{
+    return screenAt(m_stage.main().position() + 1);
+}
+
 const stage::Control* Face::mainControl(model::RoleKind kind) const
 {
     for (const auto& control : m_stage.main().controls()) {

@@ -38,8 +38,9 @@ public:
 
     const stage::Stage& stage() const { return m_stage; }
 
-    // The screen the main sequence stands on.
+    // The screen the main sequence stands on, and the one it shows when it moves on by one.
     model::Screen screen() const;
+    model::Screen nextScreen() const;
     static model::ControlRole roleOf(const stage::Control& control)
     {
         return model::ControlRole::fromCode(control.def().role);

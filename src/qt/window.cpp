@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace qt {
 
 using namespace Qt::StringLiterals;
@@ -216,8 +218,11 @@ void Window::refresh()
             widgets::setShownIfChanged(*found->second.widget, control->isVisible());
             found->second.view->sync(*control);
         }
-        if (isClockTick(changes))
+        // A tick needs the clock's view and the page's time warning, nothing more.
+        if (isClockTick(changes)) {
+            m_page->syncPage();
             return;
+        }
     }
     m_page->syncPage();
     updateSheet();
@@ -235,16 +240,10 @@ bool Window::isClockTick(const stage::Changes& changes)
 {
     if (changes.controls.empty())
         return false;
-    for (const stage::Control* control : changes.controls) {
-        if (app::Face::roleOf(*control).kind != RoleKind::ClockLabel)
-            return false;
-    }
-    // The clock's view has drawn the new time; the page changes only when a warning starts.
-    const std::optional<model::PackageId> package
-        = app::Face::roleOf(*changes.controls.front()).package;
-    const model::ClockWarning warning
-        = package ? m_face.clockWarning(*package) : model::ClockWarning::None;
-    return warning == std::exchange(m_clockWarning, warning);
+    return std::all_of(
+        changes.controls.begin(), changes.controls.end(), [](const stage::Control* control) {
+            return app::Face::roleOf(*control).kind == RoleKind::ClockLabel;
+        });
 }
 
 void Window::showPage(const model::Screen& screen)

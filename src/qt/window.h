@@ -115,7 +115,7 @@ private:
     void removeUnseen();
     void updateSheet();
     // Whether the event only moved the clock on, which needs nothing but the clock's own view.
-    bool isClockTick(const stage::Changes& changes);
+    static bool isClockTick(const stage::Changes& changes);
     void restack();
 
     app::App& m_app;
@@ -138,7 +138,6 @@ private:
     Clock m_clock;
     Scene m_scene;
     std::chrono::milliseconds m_sceneChangedAt { std::chrono::milliseconds::min() / 2 };
-    model::ClockWarning m_clockWarning = model::ClockWarning::None;
     bool m_exitPanelPending = false;
     bool m_sessionEnding = false;
     int m_bodyPx = 0;

@@ -36,12 +36,6 @@ namespace {
     // A question text longer than this reads as a passage: it goes beside the options.
     constexpr std::size_t kPassageLength = 420;
 
-    // A body made ahead is for the screen of this kind and item, whatever else the face adds.
-    bool isSameScreen(const model::Screen& made, const model::Screen& shown)
-    {
-        return made.kind == shown.kind && made.item == shown.item;
-    }
-
 } // namespace
 
 AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
@@ -69,7 +63,7 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     connect(&m_aheadTimer, &QTimer::timeout, this, &AttemptPage::buildAhead);
 }
 
-AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen) const
+AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead) const
 {
     Body body;
     body.screen = screen;
@@ -94,13 +88,26 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen) const
         body.split->setSpacing(16);
         body.contentSlot = new QVBoxLayout;
         body.split->addLayout(body.contentSlot, 3);
-        // A question with a pane shows its content there; the pane's view builds it.
+        // A question with a pane shows its content there; the pane's view builds it, or the
+        // body made ahead does, for the view to take.
         if (!question.questionPane) {
             body.contentSlot->addWidget(widgets::makeQuestionContent(question));
             body.contentSlot->addStretch(1);
+        } else if (ahead) {
+            body.madePane = new widgets::PaneView(m_context);
+            body.madePane->showQuestionAhead(m_package, screen.item);
+            body.contentSlot->addWidget(body.madePane, 1);
         }
         body.options = new QVBoxLayout;
         body.options->setSpacing(8);
+        if (ahead) {
+            for (const model::Option option : model::kOptions) {
+                OptionButton* button = makeOption(screen.item, option, {});
+                body.madeOptions[model::indexOf(option)] = button;
+                widgets::insertRanked(
+                    *body.options, button, static_cast<int>(model::indexOf(option)));
+            }
+        }
         auto* optionColumn = new QVBoxLayout;
         optionColumn->addLayout(body.options);
         optionColumn->addStretch();
@@ -142,40 +149,20 @@ AttemptPage::OptionButton* AttemptPage::makeOption(
     return button;
 }
 
-std::optional<model::Screen> AttemptPage::screenAfter(const model::Screen& screen) const
+std::optional<model::Screen> AttemptPage::aheadScreen() const
 {
-    if (screen.kind != ScreenKind::Question && screen.kind != ScreenKind::Essay)
+    if (m_screen.kind != ScreenKind::Question && m_screen.kind != ScreenKind::Essay)
         return std::nullopt;
-    const int next = screen.item + 1;
-    if (next > m_facts.itemCount())
-        return model::Screen { .kind = ScreenKind::Finish, .package = m_package };
-    return model::Screen { .kind
-        = next <= m_facts.questionCount ? ScreenKind::Question : ScreenKind::Essay,
-        .package = m_package,
-        .item = next };
+    return m_context.face.nextScreen();
 }
 
 void AttemptPage::buildAhead()
 {
-    const auto next = screenAfter(m_screen);
-    if (!next || !m_shown.widget || (m_ahead.widget && isSameScreen(m_ahead.screen, *next)))
+    const auto next = aheadScreen();
+    if (!next || !m_shown.widget || (m_ahead.widget && m_ahead.screen == *next))
         return;
     dropAhead();
-    m_ahead = buildBody(*next);
-    if (next->kind == ScreenKind::Question
-        && m_context.face.question(m_package, next->item).questionPane) {
-        m_ahead.madePane = new widgets::PaneView(m_context);
-        m_ahead.madePane->showQuestionAhead(m_package, next->item);
-        m_ahead.contentSlot->addWidget(m_ahead.madePane, 1);
-    }
-    if (m_ahead.options) {
-        for (const model::Option option : model::kOptions) {
-            OptionButton* button = makeOption(next->item, option, {});
-            m_ahead.madeOptions[model::indexOf(option)] = button;
-            widgets::insertRanked(
-                *m_ahead.options, button, static_cast<int>(model::indexOf(option)));
-        }
-    }
+    m_ahead = buildBody(*next, true);
     // In the column beside the body on screen but out of sight, so it is styled as it will be
     // and laid out at the width it will get (layouts skip hidden widgets), yet nothing of it is
     // drawn until it takes the body's place.
@@ -231,11 +218,11 @@ void AttemptPage::setScreen(const model::Screen& screen)
         m_shown.widget->hide();
         m_shown.widget->deleteLater();
     }
-    if (m_ahead.widget && isSameScreen(m_ahead.screen, screen)) {
+    if (m_ahead.widget && m_ahead.screen == screen) {
         m_shown = std::exchange(m_ahead, {});
     } else {
         dropAhead();
-        m_shown = buildBody(screen);
+        m_shown = buildBody(screen, false);
     }
     // The answer just given, said once on the next screen; it delays nothing.
     const int previous = screen.kind == ScreenKind::Question ? screen.item - 1
@@ -354,7 +341,7 @@ void AttemptPage::laidOut()
 {
     updateScrollCue();
     // The next screen's body is made while the student reads this one.
-    if (screenAfter(m_screen))
+    if (aheadScreen())
         m_aheadTimer.start();
 }
 

@@ -60,9 +60,11 @@ private:
         bool wideContent = false; // a picture, a pane or a long passage
     };
 
-    Body buildBody(const model::Screen& screen) const;
+    // With `ahead`, the options and a pane are made too, for the controls' views to take.
+    Body buildBody(const model::Screen& screen, bool ahead) const;
     OptionButton* makeOption(int number, model::Option option, const std::string& path) const;
-    std::optional<model::Screen> screenAfter(const model::Screen& screen) const;
+    // The screen whose body is made ahead while this one shows, if any.
+    std::optional<model::Screen> aheadScreen() const;
     void buildAhead();
     void dropAhead();
     void arrange();

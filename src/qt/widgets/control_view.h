@@ -59,7 +59,6 @@ private:
     bool m_enabled = true;
 };
 
-// A button view for the control at `path`, named after the path, wired to the context's taps.
 // A tap on `button` goes to the control at `path`; a button made ahead is wired when its
 // control comes.
 inline void wireButton(QPushButton& button, const ViewContext& context, const std::string& path)
@@ -69,6 +68,8 @@ inline void wireButton(QPushButton& button, const ViewContext& context, const st
         &button, &QPushButton::clicked, &button, [&context, path] { context.tap(path); });
 }
 
+// A button view for the control at `path`, named after the path, wired to the context's taps;
+// with an empty path, wired later.
 template <class Button, class... Args>
 ButtonView<Button>* makeButton(const ViewContext& context, const std::string& path,
     const QString& accessibleName, Args&&... args)

@@ -76,18 +76,18 @@ void RichText::layOut(QTextDocument& text, int width) const
 int RichText::heightForWidth(int width) const
 {
     const int margins = contentsMargins().top() + contentsMargins().bottom();
-    const int textWidth = qMax(1, width - contentsMargins().left() - contentsMargins().right());
+    const int wanted = qMax(1, width - contentsMargins().left() - contentsMargins().right());
     // Brings both copies to this font first, which forgets heights measured in another.
     document(m_drawn);
     document(m_measured);
-    if (const auto found = m_heights.find(textWidth); found != m_heights.end())
+    if (const auto found = m_heights.find(wanted); found != m_heights.end())
         return found->second + margins;
-    QTextDocument& text = m_drawn->textWidth() == textWidth ? *m_drawn : *m_measured;
-    layOut(text, textWidth);
+    QTextDocument& text = m_drawn->textWidth() == wanted ? *m_drawn : *m_measured;
+    layOut(text, wanted);
     if (m_heights.size() >= kRememberedWidths)
         m_heights.erase(m_heights.begin());
     const int height = static_cast<int>(std::ceil(text.size().height()));
-    m_heights[textWidth] = height;
+    m_heights[wanted] = height;
     return height + margins;
 }
 
