@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int threadCount()
@@ -77,24 +79,28 @@ private slots:
         QCOMPARE(threadCount(), before);
     }
 
-    // The next question is made and laid out while the student reads this one: a tap on an
-    // option shows it whole in the first frame after the tapped button's own.
+    // The next screen is made and laid out while the student reads this one: a tap on an option
+    // lays no bank text out and shows it whole in the first frame after the tapped button's own.
     void aTapShowsTheNextQuestionMadeAheadInOneFrame_data()
     {
+        QTest::addColumn<int>("package");
         QTest::addColumn<int>("answered");
-        // Answered before the tap, which then shows question answered + 2 of the first package.
-        QTest::newRow("text only") << 1; // question 3
-        QTest::newRow("a picture") << 5; // question 7
-        QTest::newRow("a table") << 28; // question 30
-        QTest::newRow("a pane") << 38; // question 40
-        QTest::newRow("narrow after wide") << 29; // question 31, after the table beside options
+        // Answered before the tap, which then shows the screen after question answered + 1.
+        QTest::newRow("text only") << 0 << 1; // question 3
+        QTest::newRow("a picture") << 0 << 5; // question 7
+        QTest::newRow("a table") << 0 << 28; // question 30
+        QTest::newRow("a pane") << 0 << 38; // question 40
+        QTest::newRow("narrow after wide") << 0 << 29; // question 31, after a table beside options
+        QTest::newRow("the first essay") << 3 << 39; // tables and a list, taller than the page
     }
     void aTapShowsTheNextQuestionMadeAheadInOneFrame()
     {
+        QFETCH(int, package);
         QFETCH(int, answered);
         testing_support::WindowHarness harness({ 1280, 800 });
         QVERIFY(QTest::qWaitForWindowExposed(&harness.window));
-        testing_support::startPackage(harness, packages::kCatalogue[0]);
+        testing_support::startPackage(
+            harness, packages::kCatalogue[static_cast<std::size_t>(package)]);
         harness.answer(answered, 'b');
         QTest::qWait(200); // the screen has painted and the next one is made
         const auto before = bankTexts(harness.window, false);
@@ -112,8 +118,11 @@ private slots:
 
         const auto after = bankTexts(harness.window, true);
         QVERIFY(!after.isEmpty());
-        for (auto text = after.begin(); text != after.end(); ++text)
+        for (auto text = after.begin(); text != after.end(); ++text) {
             QVERIFY2(before.contains(text.key()), "a text in sight was made at the tap");
+            QVERIFY2(before.value(text.key()) == text.value(),
+                qPrintable(u"laid out at the tap: "_s + text.key()->text().left(60)));
+        }
         QList<QRect> frames = recorder.paints;
         frames.removeIf([&](const QRect& paint) { return tapped.contains(paint); });
         QVERIFY(!frames.isEmpty());

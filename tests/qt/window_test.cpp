@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "qt/platform/qt_platform.h"
+#include "qt/widgets/answer_sheet.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -27,6 +28,11 @@ QString letter(int option)
 std::string markPath(const packages::PackageInfo& info, int number)
 {
     return "jawaban" + std::to_string(number) + "_" + std::string(info.suffix);
+}
+
+const qt::widgets::AnswerCell* cellAt(WindowHarness& harness, const std::string& path)
+{
+    return dynamic_cast<const qt::widgets::AnswerCell*>(harness.widget(path));
 }
 
 // Whether a visible label of the window shows `fragment`.
@@ -130,8 +136,10 @@ private slots:
         QCOMPARE(harness.widget(markPath(info, 1))->accessibleName(), u"Soal 1, jawaban C"_s);
         QCOMPARE(harness.widget(markPath(info, 2))->accessibleName(), u"Soal 2, belum dijawab"_s);
         QVERIFY(showsText(harness.window, u"Soal 1: C tercatat"_s));
-        QCOMPARE(harness.widget(markPath(info, 2))->property("current"), QVariant(true));
-        QCOMPARE(harness.widget(markPath(info, 1))->property("current"), QVariant(false));
+        const auto* second = cellAt(harness, markPath(info, 2));
+        const auto* first = cellAt(harness, markPath(info, 1));
+        QVERIFY(first && second);
+        QVERIFY(second->isCurrent() && !first->isCurrent());
         QVERIFY(showsText(harness.window, u"Soal 2 dari 50"_s));
         QVERIFY(!showsText(harness.window, u"Soal 1 dari 50"_s));
         QCOMPARE(harness.button("tombol2e")->accessibleName(), u"Soal 2, jawaban E"_s);
@@ -239,11 +247,12 @@ private slots:
         QVERIFY(showsText(harness.window,
             u"<b>%1</b> salah · <b>0</b> tidak dijawab"_s.arg(info.questionCount - right)));
         // The sheet shows which answers were right.
-        const auto* first = harness.widget(markPath(info, 1));
-        const auto* last = harness.widget(markPath(info, info.questionCount));
-        QCOMPARE(first->property("verdict").toString(), right > 0 ? u"right"_s : u"wrong"_s);
-        QCOMPARE(last->property("verdict").toString(),
-            right == info.questionCount ? u"right"_s : u"wrong"_s);
+        using Verdict = qt::widgets::AnswerCell::Verdict;
+        const auto* first = cellAt(harness, markPath(info, 1));
+        const auto* last = cellAt(harness, markPath(info, info.questionCount));
+        QVERIFY(first && last);
+        QCOMPARE(first->verdict(), right > 0 ? Verdict::Right : Verdict::Wrong);
+        QCOMPARE(last->verdict(), right == info.questionCount ? Verdict::Right : Verdict::Wrong);
         QVERIFY(harness.widget("timer_txt")->isVisible());
     }
 

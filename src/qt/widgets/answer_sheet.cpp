@@ -4,28 +4,40 @@
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+    // A cell's border and padding on each side; the current mark's wider border takes the
+    // padding's place, so the sheet never moves.
+    constexpr int kCellInset = 2;
+
+} // namespace
+
 AnswerCell::AnswerCell(const ViewContext& context, model::PackageId package, int number)
     : m_context(context)
     , m_package(package)
     , m_number(number)
 {
-    setProperty("role", u"cell"_s);
-    setAlignment(Qt::AlignCenter);
-    setTextFormat(Qt::RichText);
+    setProperty("role", u"cell"_s); // the style sheet sets its type size
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void AnswerCell::setCurrent(bool current)
 {
-    setRoleIfChanged(*this, "current", current);
+    if (current == m_current)
+        return;
+    m_current = current;
+    update();
 }
 
 void AnswerCell::setVerdictShown(bool shown)
@@ -38,13 +50,16 @@ void AnswerCell::setVerdictShown(bool shown)
 
 void AnswerCell::showVerdict()
 {
-    QString verdict;
+    Verdict verdict = Verdict::Hidden;
     if (m_verdictShown) {
         const auto chosen = m_context.face.chosenOption(m_package, m_number);
         const model::Option key = app::Face::keyOf(m_context.face.question(m_package, m_number));
-        verdict = !chosen ? u"none"_s : *chosen == key ? u"right"_s : u"wrong"_s;
+        verdict = !chosen ? Verdict::Unanswered : *chosen == key ? Verdict::Right : Verdict::Wrong;
     }
-    setRoleIfChanged(*this, "verdict", verdict);
+    if (verdict == m_verdict)
+        return;
+    m_verdict = verdict;
+    update();
 }
 
 void AnswerCell::sync(const stage::Control& control)
@@ -54,17 +69,73 @@ void AnswerCell::sync(const stage::Control& control)
         return;
     m_position = position;
     const auto chosen = m_context.face.chosenOption(m_package, m_number);
-    const bool answered = chosen.has_value();
-    const QString letter = answered ? wording::optionLetter(*chosen) : QString();
-    setText(answered
-            ? u"<span style=\"color:%1\">%2</span>&nbsp;<b>%3</b>"_s.arg(theme::kMuted.name())
-                  .arg(m_number)
-                  .arg(letter)
-            : u"<span style=\"color:%1\">%2</span>"_s.arg(theme::kMuted.name()).arg(m_number));
-    setAccessibleName(answered ? u"Soal %1, jawaban %2"_s.arg(m_number).arg(letter)
-                               : u"Soal %1, belum dijawab"_s.arg(m_number));
-    setRoleIfChanged(*this, "answered", answered);
+    m_letter = chosen ? wording::optionLetter(*chosen) : QString();
+    setAccessibleName(chosen ? u"Soal %1, jawaban %2"_s.arg(m_number).arg(m_letter)
+                             : u"Soal %1, belum dijawab"_s.arg(m_number));
     showVerdict();
+    update();
+}
+
+QSize AnswerCell::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return { metrics.horizontalAdvance(u"50 E"_s) + 2 * kCellInset,
+        metrics.height() + 2 * kCellInset };
+}
+
+void AnswerCell::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    m_letterFont = font();
+    m_letterFont.setBold(true);
+    updateGeometry();
+}
+
+void AnswerCell::paintEvent(QPaintEvent*)
+{
+    using namespace theme;
+    QColor fill = kCard;
+    QColor edge = kLine;
+    if (m_verdict == Verdict::Right) {
+        fill = kRight;
+        edge = kGreen;
+    } else if (m_verdict == Verdict::Wrong) {
+        fill = kWrong;
+        edge = kWarningOne;
+    } else if (!m_letter.isEmpty()) {
+        fill = kSandLight;
+        edge = kSand;
+    }
+    const qreal border = m_current ? 2 : 1;
+    if (m_current)
+        edge = kTeal;
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(edge, border));
+    painter.setBrush(fill);
+    const qreal half = border / 2;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 5, 5);
+
+    // The number in the muted colour, then the chosen letter in bold.
+    const QString number = QString::number(m_number);
+    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics letterMetrics(m_letterFont);
+    int textWidth = metrics.horizontalAdvance(number);
+    if (!m_letter.isEmpty())
+        textWidth += metrics.horizontalAdvance(u' ') + letterMetrics.horizontalAdvance(m_letter);
+    const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
+    int x = (width() - textWidth) / 2;
+    painter.setPen(kMuted);
+    painter.drawText(x, baseline, number);
+    if (m_letter.isEmpty())
+        return;
+    x += metrics.horizontalAdvance(number) + metrics.horizontalAdvance(u' ');
+    painter.setFont(m_letterFont);
+    painter.setPen(kInk);
+    painter.drawText(x, baseline, m_letter);
 }
 
 AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)

@@ -3,7 +3,6 @@
 #include "model/facts.h"
 #include "qt/widgets/control_view.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,25 +13,40 @@ class QGridLayout;
 namespace qt::widgets {
 
 // One answer mark: a small cell with the question's number and the chosen letter, or blank.
-// It reads the marked option; it never sets it.
-class AnswerCell final : public QLabel, public ControlView {
+// It reads the marked option; it never sets it. It paints itself: a tap moves the current mark
+// and marks an answer, and a style sheet would work its rules out again for each.
+class AnswerCell final : public QWidget, public ControlView {
 public:
+    enum class Verdict { Hidden, Right, Wrong, Unanswered };
+
     AnswerCell(const ViewContext& context, model::PackageId package, int number);
 
     int number() const { return m_number; }
+    bool isCurrent() const { return m_current; }
+    Verdict verdict() const { return m_verdict; }
     void setCurrent(bool current);
     // Colours the cell by whether its answer was right, once the test is over.
     void setVerdictShown(bool shown);
 
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const ViewContext& m_context;
     model::PackageId m_package;
     int m_number;
     int m_position = -1;
+    bool m_current = false;
     bool m_verdictShown = false;
+    Verdict m_verdict = Verdict::Hidden;
+    QString m_letter; // the chosen option's letter, empty while unanswered
+    QFont m_letterFont;
 
     void showVerdict();
 };

@@ -1,5 +1,6 @@
 #include "qt/widgets/content_view.h"
 
+#include "qt/widgets/labels.h"
 #include "qt/widgets/picture_view.h"
 #include "qt/widgets/rich_text.h"
 #include "qt/widgets/wording.h"
@@ -66,7 +67,7 @@ QString richText(std::string_view html)
 
 QLabel* makeTextLabel(const QString& text, const char* role)
 {
-    auto* label = new QLabel(text);
+    auto* label = new TextLabel(text);
     label->setWordWrap(true);
     label->setTextFormat(Qt::RichText);
     label->setProperty("role", QString::fromLatin1(role));

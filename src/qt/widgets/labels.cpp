@@ -11,6 +11,27 @@ namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+    // Sizes a window may pass through between two texts; more are worked out again when asked.
+    constexpr std::size_t kRememberedWidths = 12;
+} // namespace
+
+int TextLabel::heightForWidth(int width) const
+{
+    if (text() != m_measuredText || font() != m_measuredFont
+        || contentsMargins() != m_measuredMargins) {
+        m_measuredText = text();
+        m_measuredFont = font();
+        m_measuredMargins = contentsMargins();
+        m_heights.clear();
+    }
+    if (const auto found = m_heights.find(width); found != m_heights.end())
+        return found->second;
+    if (m_heights.size() >= kRememberedWidths)
+        m_heights.erase(m_heights.begin());
+    return m_heights[width] = QLabel::heightForWidth(width);
+}
+
 ClockLabel::ClockLabel(
     const ViewContext& context, model::PackageId package, const QColor& background)
     : m_context(context)

@@ -6,7 +6,25 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <map>
+
 namespace qt::widgets {
+
+// A wrapping label that remembers its height for each width it was asked about, while its text,
+// type and margins stay as they were: a layout pass asks the same widths many times over, and a
+// label would lay its text out for each question.
+class TextLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override;
+
+private:
+    mutable QString m_measuredText;
+    mutable QFont m_measuredFont;
+    mutable QMargins m_measuredMargins;
+    mutable std::map<int, int> m_heights; // by width
+};
 
 // The clock label: shows exactly the clock control's text, on a pill that turns to warning
 // colours as the package's time runs short. Its size is fixed whatever the text and it paints

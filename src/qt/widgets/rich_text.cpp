@@ -122,11 +122,11 @@ void RichText::changeEvent(QEvent* event)
 void RichText::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    // The copy just measured at this width is the one to draw.
+    // The copy just measured at this width is the one to draw. Laid out when it paints: a
+    // scroll area tries a width with its scroll bar and one without before it settles.
     if (m_measured && m_measured->textWidth() == textWidth()
         && (!m_drawn || m_drawn->textWidth() != textWidth()))
         std::swap(m_drawn, m_measured);
-    layOut(document(m_drawn), textWidth());
 }
 
 void RichText::paintEvent(QPaintEvent* event)

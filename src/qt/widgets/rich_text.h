@@ -10,9 +10,9 @@ namespace qt::widgets {
 
 // A wrapping rich-text label for the bank's texts that lays its text out once for each width
 // it is asked about and draws the layout it has, instead of laying the text out again for
-// every size question and paint. The text it draws is laid out when the label is resized, and
-// the layouts' questions about other widths go to a second copy, so a label laid out ahead
-// paints without laying out again. Its text is set once, when it is made.
+// every size question and paint. The text it draws is laid out at the label's width when it
+// paints, and the layouts' questions about other widths go to a second copy, so a label laid
+// out and painted ahead paints again without laying out. Its text is set once, when it is made.
 class RichText final : public QLabel {
     Q_OBJECT
 

@@ -175,11 +175,7 @@ QPushButton[role="menu-item"] QLabel { color: @ink; }
 QPushButton[role="menu-item"]:pressed { background: @sandLight; }
 QLabel#badge { background: @teal; color: white; font-weight: 700; }
 QFrame#dialogCard, QFrame#menuPanel { background: @card; border-radius: 16px; border: 1px solid @line; }
-QLabel[role="cell"] { border-radius: 5px; border: 1px solid @line; background: @card; font-size: @smallpx; padding: 1px; }
-QLabel[role="cell"][answered="true"] { background: @sandLight; border-color: @sand; }
-QLabel[role="cell"][verdict="right"] { background: @right; border-color: #2f7d5b; }
-QLabel[role="cell"][verdict="wrong"] { background: @wrong; border-color: #b83a2c; }
-QLabel[role="cell"][current="true"] { border: 2px solid @teal; }
+QWidget[role="cell"] { font-size: @smallpx; }
 QWidget#answerSheet { background: @sheet; border-top: 1px solid @line; }
 QScrollArea[role="pane"] { background: @card; border: 1px solid @line; border-radius: 10px; }
 QWidget#paneContent { background: @card; }
