@@ -59,22 +59,26 @@ QHash<const qt::widgets::RichText*, int> bankTexts(const QWidget& window, bool i
 
 } // namespace
 
-// What a frame costs: the opening's artwork drawn without helper threads, and a bank text laid
+// What a frame costs: the artwork drawn without helper threads, and a bank text laid
 // out once for each width however often the layouts ask.
 class FrameTest : public QObject {
     Q_OBJECT
 
 private slots:
     // First: later tests paint pictures, whose fills may start the pool's threads.
-    void globeIsDrawnWithoutHelperThreads()
+    void theArtworkIsDrawnWithoutHelperThreads()
     {
         const int before = threadCount();
         qt::widgets::GlobeArt globe;
         globe.resize(380, 380); // as in the window at its first size
-        QImage target(380, 380, QImage::Format_ARGB32_Premultiplied);
+        qt::widgets::TransitionArt run(u"UN Paket 01"_s, u"UN Paket 02"_s);
+        run.resize(1280, 800);
+        QImage target(1280, 800, QImage::Format_ARGB32_Premultiplied);
         for (const double progress : { 0.2, 0.5, 0.8, 1.0 }) {
             globe.setProgress(progress);
             globe.render(&target);
+            run.setProgress(progress);
+            run.render(&target);
         }
         QCOMPARE(threadCount(), before);
     }

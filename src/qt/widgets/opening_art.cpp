@@ -8,6 +8,9 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace qt::widgets {
 
 namespace {
@@ -30,6 +33,53 @@ namespace {
         const auto bytes = content::embeddedFile("art/globe-land.svg");
         return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()))
                      : QByteArray();
+    }
+
+    // Six rings round `centre`, the nth with radii n times `step`, a `pen` wide, antialiased.
+    // Worked out pixel by pixel near each ring: the raster engine would hand the long, nearly
+    // level spans of such wide rings to the global thread pool, however thin the band it draws.
+    QImage drawContours(QSize size, QPointF centre, QSizeF step, qreal pen)
+    {
+        constexpr int kRings = 6;
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const QColor ink = withAlpha(theme::kGreen, 0.18);
+        const double reach = pen / 2 + 1.5; // the line's half width, its soft edge and a margin
+        // Half the width of an ellipse with these radii at `dy` from its centre; 0 outside it.
+        const auto halfWidth = [](double rx, double ry, double dy) {
+            return ry > 0 && std::abs(dy) < ry ? rx * std::sqrt(1 - (dy / ry) * (dy / ry)) : 0.0;
+        };
+        for (int ring = 1; ring <= kRings; ++ring) {
+            const double rx = step.width() * ring;
+            const double ry = step.height() * ring;
+            for (int y = 0; y < size.height(); ++y) {
+                const double dy = y + 0.5 - centre.y();
+                const double outer = halfWidth(rx + reach, ry + reach, dy);
+                if (outer <= 0)
+                    continue;
+                const double inner = halfWidth(rx - reach, ry - reach, dy);
+                auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                // The ring crosses this row on both sides of its centre.
+                for (const double side : { -1.0, 1.0 }) {
+                    const double near = centre.x() + side * inner;
+                    const double far = centre.x() + side * outer;
+                    const int from = qMax(0, qFloor(qMin(near, far)));
+                    const int to = qMin(size.width() - 1, qCeil(qMax(near, far)));
+                    for (int x = from; x <= to; ++x) {
+                        const double u = (x + 0.5 - centre.x()) / rx;
+                        const double v = dy / ry;
+                        // The distance to the ellipse, to first order: its equation over its slope.
+                        const double slope = 2 * std::sqrt(u * u / (rx * rx) + v * v / (ry * ry));
+                        const double distance = std::abs(u * u + v * v - 1) / slope;
+                        const double coverage = std::clamp(pen / 2 + 0.5 - distance, 0.0, 1.0);
+                        const int alpha = qRound(ink.alpha() * coverage);
+                        if (alpha > qAlpha(row[x]))
+                            row[x] = qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), alpha));
+                    }
+                }
+            }
+        }
+        return image;
     }
 
 } // namespace
@@ -160,14 +210,16 @@ void TransitionArt::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), theme::kPaper);
     const double t = m_progress * m_progress * (3 - 2 * m_progress);
 
-    // Contour lines drift across like a map being slid along.
-    painter.setPen(QPen(withAlpha(theme::kGreen, 0.18), 1.5));
-    const qreal shift = -t * width() * 0.5;
-    for (int ring = 1; ring <= 6; ++ring) {
-        const qreal rx = width() * 0.18 * ring;
-        const qreal ry = height() * 0.09 * ring;
-        painter.drawEllipse(QPointF(width() * 0.7 + shift, height() * 0.55), rx, ry);
+    // Contour lines drift across like a map being slid along: their centre moves half the
+    // width to the left, so the drawing is half as wide again as the widget.
+    const qreal ratio = devicePixelRatioF();
+    const QSize contours(qCeil(width() * 1.5 * ratio), qCeil(height() * ratio));
+    if (m_contours.size() != contours) {
+        m_contours = drawContours(contours, QPointF(width() * 0.7, height() * 0.55) * ratio,
+            QSizeF(width() * 0.18, height() * 0.09) * ratio, 1.5 * ratio);
+        m_contours.setDevicePixelRatio(ratio);
     }
+    painter.drawImage(QPointF(-t * width() * 0.5, 0), m_contours);
 
     QFont heading = font();
     heading.setPixelSize(QFontInfo(font()).pixelSize() * 2);

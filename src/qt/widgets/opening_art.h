@@ -53,6 +53,7 @@ private:
     QString m_from;
     QString m_to;
     double m_progress = 0;
+    QImage m_contours; // drawn once for each size, on this thread; each frame slides it along
 };
 
 } // namespace qt::widgets
