@@ -84,23 +84,28 @@ private slots:
     }
 
     // The next screen is made and laid out while the student reads this one: a tap on an option
-    // lays no bank text out and shows it whole in the first frame after the tapped button's own.
+    // lays no bank text out and shows it whole in the first frame after the tapped button's own,
+    // and a question's screen is then done: no later frame draws it again.
     void aTapShowsTheNextQuestionMadeAheadInOneFrame_data()
     {
         QTest::addColumn<int>("package");
         QTest::addColumn<int>("answered");
+        QTest::addColumn<bool>("oneFrame");
         // Answered before the tap, which then shows the screen after question answered + 1.
-        QTest::newRow("text only") << 0 << 1; // question 3
-        QTest::newRow("a picture") << 0 << 5; // question 7
-        QTest::newRow("a table") << 0 << 28; // question 30
-        QTest::newRow("a pane") << 0 << 38; // question 40
-        QTest::newRow("narrow after wide") << 0 << 29; // question 31, after a table beside options
-        QTest::newRow("the first essay") << 3 << 39; // tables and a list, taller than the page
+        QTest::newRow("text only") << 0 << 1 << true; // question 3
+        QTest::newRow("a picture") << 0 << 5 << true; // question 7
+        QTest::newRow("a table") << 0 << 28 << true; // question 30
+        QTest::newRow("a pane") << 0 << 38 << true; // question 40
+        QTest::newRow("narrow after wide") << 0 << 29 << true; // question 31, after a wide one
+        // Tables and a list, taller than the page. Its footer's button and the page's scroll bar
+        // come with the tap, and their texts are laid out as they first paint: a frame more.
+        QTest::newRow("the first essay") << 3 << 39 << false;
     }
     void aTapShowsTheNextQuestionMadeAheadInOneFrame()
     {
         QFETCH(int, package);
         QFETCH(int, answered);
+        QFETCH(bool, oneFrame);
         testing_support::WindowHarness harness({ 1280, 800 });
         QVERIFY(QTest::qWaitForWindowExposed(&harness.window));
         testing_support::startPackage(
@@ -135,6 +140,8 @@ private slots:
         const QRect shown(
             body->viewport()->mapTo(&harness.window, QPoint()), body->viewport()->size());
         QVERIFY(frames.first().contains(shown.adjusted(24, 14, -24, 0)));
+        if (oneFrame)
+            QCOMPARE(frames.size(), 1);
     }
 
     void bankTextIsLaidOutOnceForEachWidthAndMeasuresAsALabel()

@@ -45,7 +45,9 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     , m_frame(*this)
     , m_scrollCue(
           new QLabel(u"Gulir ke bawah untuk pilihan lainnya \u25BE"_s, m_frame.body().viewport()))
+    , m_retired(new QWidget(this))
 {
+    m_retired->hide();
     m_frame.title().setText(widgets::wording::packageName(m_facts));
     m_warning = makeTextLabel({}, "warning");
     m_warning->setAccessibleName(u"Peringatan waktu"_s);
@@ -73,8 +75,11 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead
     layout->setSpacing(12);
     auto* heading = new QHBoxLayout;
     layout->addLayout(heading);
-    // Said once on the screen after an answer; the answer is known only when it shows.
-    body.recorded = makeTextLabel({}, "recorded");
+    // Said once on the screen after an answer; the answer is known only when it shows. Plain
+    // and on one line: a text laid out in the tap's frame would ask that label for another.
+    body.recorded = new QLabel;
+    body.recorded->setTextFormat(Qt::PlainText);
+    body.recorded->setProperty("role", u"recorded"_s);
     body.recorded->hide();
     if (screen.kind == ScreenKind::Question) {
         const content::Question& question = m_context.face.question(m_package, screen.item);
@@ -201,9 +206,15 @@ void AttemptPage::dropAhead()
 {
     if (!m_ahead.widget)
         return;
-    m_ahead.widget->hide();
-    m_ahead.widget->deleteLater();
+    retire(*m_ahead.widget);
     m_ahead = {};
+}
+
+void AttemptPage::retire(QWidget& body)
+{
+    body.hide();
+    body.setParent(m_retired);
+    body.deleteLater();
 }
 
 void AttemptPage::setScreen(const model::Screen& screen)
@@ -215,8 +226,7 @@ void AttemptPage::setScreen(const model::Screen& screen)
         // Out of the layout now, deleted later: its button may be mid-tap, and a layout that
         // lost it only when it is deleted would lay the next screen out a second time.
         m_frame.column().removeWidget(m_shown.widget);
-        m_shown.widget->hide();
-        m_shown.widget->deleteLater();
+        retire(*m_shown.widget);
     }
     if (m_ahead.widget && m_ahead.screen == screen) {
         m_shown = std::exchange(m_ahead, {});

@@ -71,6 +71,8 @@ private:
     static void arrangeBody(Body& body, bool beside);
     void updateScrollCue();
     void showWarning();
+    // Hides a body and deletes it later, away from the page.
+    void retire(QWidget& body);
 
     const ViewContext& m_context;
     model::PackageId m_package;
@@ -84,6 +86,9 @@ private:
     QLabel* m_warning; // the time warnings, in words
     model::ClockWarning m_warned = model::ClockWarning::None;
     QLabel* m_scrollCue;
+    // Bodies left behind wait here, hidden, to be deleted: a widget deleted inside the page
+    // would have its place drawn again, a frame after the screen it left.
+    QWidget* m_retired;
 };
 
 } // namespace qt::pages
