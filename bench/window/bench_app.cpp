@@ -114,6 +114,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    qt::platform::useQtEventLoop(); // as the app does
     QApplication application(argc, argv);
     content::Bank bank = app::loadEmbeddedBank();
     qt::platform::QtPlatform platform;

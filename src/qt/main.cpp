@@ -14,6 +14,7 @@ int main(int, char** argv)
     // The app takes no command line: Qt gets the program name alone, so no option can make
     // it read a style sheet or look for plugins elsewhere.
     int qtArgc = 1;
+    qt::platform::useQtEventLoop();
     QApplication application(qtArgc, argv);
     qt::platform::applyAppIdentity();
 

@@ -58,6 +58,7 @@ void answerAll(WindowHarness& harness, const packages::PackageInfo& info)
 
 int main(int argc, char** argv)
 {
+    qt::platform::useQtEventLoop(); // as the app does
     QApplication application(argc, argv);
     WindowHarness harness;
     harness.settle();

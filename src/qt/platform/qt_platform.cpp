@@ -133,4 +133,10 @@ void QtPlatform::delivered()
         onDelivered();
 }
 
+void useQtEventLoop()
+{
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+}
+
 } // namespace qt::platform

@@ -85,4 +85,8 @@ private:
     bool m_leaving = false;
 };
 
+// Called before the application is made: Qt's own event loop rather than GLib's, which wakes
+// more for the same work and which nothing here needs. A QT_NO_GLIB already set is kept.
+void useQtEventLoop();
+
 } // namespace qt::platform
