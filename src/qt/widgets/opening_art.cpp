@@ -116,50 +116,70 @@ void paintInBands(
     }
 }
 
+QRectF GlobeArt::globeRect() const
+{
+    const qreal radius = qMin(width(), height()) * 0.42;
+    const QPointF centre = QRectF(rect()).center();
+    return { centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius };
+}
+
 void GlobeArt::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_drawn.size() != size() * ratio || m_drawnProgress != m_progress) {
-        if (m_drawn.size() != size() * ratio) {
-            m_drawn = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            m_drawn.setDevicePixelRatio(ratio);
-        }
-        m_drawn.fill(Qt::transparent);
+    const QSize pixels = size() * ratio;
+    if (m_drawn.size() != pixels) {
+        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_drawn.setDevicePixelRatio(ratio);
         // Only the rows the globe and its outline stand on.
         const int side = qCeil(qMin(width(), height()) * 0.42 * ratio) + 8;
         const int middle = qRound(height() * ratio / 2);
-        paintInBands(m_drawn, qMax(0, middle - side), qMin(m_drawn.height(), middle + side),
-            [this](QPainter& painter) { draw(painter); });
+        for (int layer = 0; layer < LayerCount; ++layer) {
+            QImage& image = m_layers[layer];
+            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            paintInBands(image, qMax(0, middle - side), qMin(image.height(), middle + side),
+                [this, layer](QPainter& painter) { drawLayer(painter, Layer(layer)); });
+        }
+        m_drawnProgress = -1;
+    }
+    if (m_drawnProgress != m_progress) {
+        compose();
         m_drawnProgress = m_progress;
     }
     QPainter painter(this);
     painter.drawImage(0, 0, m_drawn);
 }
 
-void GlobeArt::draw(QPainter& painter)
+void GlobeArt::drawLayer(QPainter& painter, Layer layer)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = qMin(width(), height()) * 0.42;
-    const QPointF centre = QRectF(rect()).center();
-    const QRectF globe(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-
-    const double ocean = phase(m_progress, 0.15, 0.6);
-    const double lines = phase(m_progress, 0.3, 0.75);
-    const double land = phase(m_progress, 0.5, 0.95);
-    const double outline = phase(m_progress, 0.0, 0.55);
-    if (ocean <= 0 && outline <= 0)
-        return; // nothing shows yet
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(theme::kTeal, ocean * 0.92));
-    painter.drawEllipse(globe);
-
-    // Latitude and longitude lines, inside the globe.
-    painter.save();
+    const QRectF globe = globeRect();
+    const QPointF centre = globe.center();
+    const qreal radius = globe.width() / 2;
+    if (layer == Ocean) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withAlpha(theme::kTeal, 0.92));
+        painter.drawEllipse(globe);
+        return;
+    }
+    if (layer == Outline) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(theme::kTealDark, qMax<qreal>(3, radius / 40)));
+        painter.drawEllipse(globe);
+        return;
+    }
+    // Latitude and longitude lines, and the land, inside the globe.
     QPainterPath clip;
     clip.addEllipse(globe);
     painter.setClipPath(clip);
+    if (layer == Land) {
+        if (m_land.isValid())
+            m_land.render(&painter, globe);
+        return;
+    }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(withAlpha(theme::kSandLight, lines * 0.45), 1.2));
+    painter.setPen(QPen(withAlpha(theme::kSandLight, 0.45), 1.2));
     for (const double share : { 0.35, 0.7 }) {
         const qreal half = radius * share;
         painter.drawEllipse(QRectF(centre.x() - half, globe.top(), 2 * half, globe.height()));
@@ -170,21 +190,71 @@ void GlobeArt::draw(QPainter& painter)
         const qreal half = radius * qCos(qDegreesToRadians(latitude));
         painter.drawLine(QPointF(centre.x() - half, y), QPointF(centre.x() + half, y));
     }
-    painter.setPen(QPen(withAlpha(theme::kSand, lines), 2, Qt::DashLine));
+    painter.setPen(QPen(theme::kSand, 2, Qt::DashLine));
     painter.drawLine(QPointF(globe.left(), centre.y()), QPointF(globe.right(), centre.y()));
+}
 
-    if (land > 0 && m_land.isValid()) {
-        painter.setOpacity(land);
-        m_land.render(&painter, globe);
-        painter.setOpacity(1);
+void GlobeArt::compose()
+{
+    // Each layer's strength at this point of the opening.
+    const double strength[LayerCount] = {
+        phase(m_progress, 0.15, 0.6),
+        phase(m_progress, 0.3, 0.75),
+        phase(m_progress, 0.5, 0.95),
+        1.0,
+    };
+    // The outline is traced clockwise from the top, like a pen going round the globe; its
+    // ends are round, as a pen's are.
+    const double traced = phase(m_progress, 0.0, 0.55) * 360;
+    const qreal ratio = m_drawn.devicePixelRatio();
+    const QRectF globe = globeRect();
+    const QPointF centre = globe.center() * ratio;
+    const double radius = globe.width() / 2 * ratio;
+    const double pen = qMax<qreal>(3, globe.width() / 2 / 40) * ratio;
+    const QPointF start(centre.x(), centre.y() - radius);
+    const double end = qDegreesToRadians(90 - traced);
+    const QPointF finish(centre.x() + radius * std::cos(end), centre.y() - radius * std::sin(end));
+    const auto isTraced = [&](double x, double y) {
+        const double angle = qRadiansToDegrees(std::atan2(centre.y() - y, x - centre.x()));
+        const double along = std::fmod(90 - angle + 720, 360.0);
+        const auto near = [&](QPointF point) {
+            return std::hypot(x - point.x(), y - point.y()) <= pen / 2 + 1;
+        };
+        return traced > 0 && (along <= traced || near(start) || near(finish));
+    };
+
+    m_drawn.fill(Qt::transparent);
+    // The square the globe and its outline stand in.
+    const int reach = qCeil(radius + pen) + 2;
+    const int left = qMax(0, qFloor(centre.x()) - reach);
+    const int right = qMin(m_drawn.width(), qCeil(centre.x()) + reach);
+    const int top = qMax(0, qFloor(centre.y()) - reach);
+    const int bottom = qMin(m_drawn.height(), qCeil(centre.y()) + reach);
+    for (int y = top; y < bottom; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(m_drawn.scanLine(y));
+        const QRgb* rows[LayerCount];
+        for (int layer = 0; layer < LayerCount; ++layer)
+            rows[layer] = reinterpret_cast<const QRgb*>(m_layers[layer].constScanLine(y));
+        for (int x = left; x < right; ++x) {
+            double colour[4] = { 0, 0, 0, 0 }; // premultiplied alpha, red, green, blue
+            for (int layer = 0; layer < LayerCount; ++layer) {
+                const QRgb pixel = rows[layer][x];
+                if (qAlpha(pixel) == 0 || strength[layer] <= 0)
+                    continue;
+                if (layer == Outline && !isTraced(x + 0.5, y + 0.5))
+                    continue;
+                const double source[4]
+                    = { qAlpha(pixel) * strength[layer], qRed(pixel) * strength[layer],
+                          qGreen(pixel) * strength[layer], qBlue(pixel) * strength[layer] };
+                const double keep = 1 - source[0] / 255;
+                for (int channel = 0; channel < 4; ++channel)
+                    colour[channel] = source[channel] + colour[channel] * keep;
+            }
+            if (colour[0] > 0)
+                out[x] = qRgba(
+                    qRound(colour[1]), qRound(colour[2]), qRound(colour[3]), qRound(colour[0]));
+        }
     }
-    painter.restore();
-
-    // The outline is drawn round like a pen tracing the globe.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(
-        QPen(theme::kTealDark, qMax<qreal>(3, radius / 40), Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(globe, 90 * 16, -qRound(outline * 360 * 16));
 }
 
 TransitionArt::TransitionArt(const QString& from, const QString& to, QWidget* parent)

@@ -10,7 +10,8 @@ namespace qt::widgets {
 
 // The opening's drawing: a globe whose outline, lines of latitude and longitude and land,
 // Indonesia at its heart, appear as the opening runs. It shows a progress from 0 to 1; it does not
-// animate by itself. Each stage is drawn once, on this thread, then only copied to the screen.
+// animate by itself. Its layers are drawn once for each size, on this thread; a stage of the
+// opening is those layers put together at its own strengths.
 class GlobeArt final : public QWidget {
 public:
     explicit GlobeArt(QWidget* parent = nullptr);
@@ -24,10 +25,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void draw(QPainter& painter);
+    // The globe's layers, bottom to top, each drawn whole.
+    enum Layer { Ocean, Lines, Land, Outline, LayerCount };
+
+    QRectF globeRect() const;
+    void drawLayer(QPainter& painter, Layer layer);
+    void compose();
 
     double m_progress = 0;
     QSvgRenderer m_land;
+    QImage m_layers[LayerCount];
     QImage m_drawn;
     double m_drawnProgress = -1;
 };
