@@ -4,7 +4,6 @@
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,16 +82,6 @@ QSize AnswerCell::sizeHint() const
         metrics.height() + 2 * kCellInset };
 }
 
-void AnswerCell::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::FontChange)
-        return;
-    m_letterFont = font();
-    m_letterFont.setBold(true);
-    updateGeometry();
-}
-
 void AnswerCell::paintEvent(QPaintEvent*)
 {
     using namespace theme;
@@ -122,7 +111,9 @@ void AnswerCell::paintEvent(QPaintEvent*)
     // The number in the muted colour, then the chosen letter in bold.
     const QString number = QString::number(m_number);
     const QFontMetrics metrics = fontMetrics();
-    const QFontMetrics letterMetrics(m_letterFont);
+    QFont letterFont = font();
+    letterFont.setBold(true);
+    const QFontMetrics letterMetrics(letterFont);
     int textWidth = metrics.horizontalAdvance(number);
     if (!m_letter.isEmpty())
         textWidth += metrics.horizontalAdvance(u' ') + letterMetrics.horizontalAdvance(m_letter);
@@ -133,7 +124,7 @@ void AnswerCell::paintEvent(QPaintEvent*)
     if (m_letter.isEmpty())
         return;
     x += metrics.horizontalAdvance(number) + metrics.horizontalAdvance(u' ');
-    painter.setFont(m_letterFont);
+    painter.setFont(letterFont);
     painter.setPen(kInk);
     painter.drawText(x, baseline, m_letter);
 }

@@ -35,7 +35,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     const ViewContext& m_context;
@@ -46,7 +45,6 @@ private:
     bool m_verdictShown = false;
     Verdict m_verdict = Verdict::Hidden;
     QString m_letter; // the chosen option's letter, empty while unanswered
-    QFont m_letterFont;
 
     void showVerdict();
 };

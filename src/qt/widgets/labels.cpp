@@ -11,11 +11,6 @@ namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-    // Sizes a window may pass through between two texts; more are worked out again when asked.
-    constexpr std::size_t kRememberedWidths = 12;
-} // namespace
-
 int TextLabel::heightForWidth(int width) const
 {
     if (text() != m_measuredText || font() != m_measuredFont
@@ -25,11 +20,9 @@ int TextLabel::heightForWidth(int width) const
         m_measuredMargins = contentsMargins();
         m_heights.clear();
     }
-    if (const auto found = m_heights.find(width); found != m_heights.end())
-        return found->second;
-    if (m_heights.size() >= kRememberedWidths)
-        m_heights.erase(m_heights.begin());
-    return m_heights[width] = QLabel::heightForWidth(width);
+    if (const auto found = m_heights.find(width))
+        return *found;
+    return m_heights.remember(width, QLabel::heightForWidth(width));
 }
 
 ClockLabel::ClockLabel(

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "qt/widgets/control_view.h"
+#include "qt/widgets/rich_text.h"
 
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
 
-#include <map>
-
 namespace qt::widgets {
 
-// A wrapping label that remembers its height for each width it was asked about, while its text,
-// type and margins stay as they were: a layout pass asks the same widths many times over, and a
-// label would lay its text out for each question.
+// A wrapping label that remembers its heights while its text, type and margins stay as they
+// were; a label would lay its text out for each question.
 class TextLabel final : public QLabel {
 public:
     using QLabel::QLabel;
@@ -23,7 +21,7 @@ private:
     mutable QString m_measuredText;
     mutable QFont m_measuredFont;
     mutable QMargins m_measuredMargins;
-    mutable std::map<int, int> m_heights; // by width
+    mutable HeightsByWidth m_heights;
 };
 
 // The clock label: shows exactly the clock control's text, on a pill that turns to warning

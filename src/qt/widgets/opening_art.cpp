@@ -123,6 +123,11 @@ QRectF GlobeArt::globeRect() const
     return { centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius };
 }
 
+qreal GlobeArt::outlineWidth() const
+{
+    return qMax<qreal>(3, globeRect().width() / 2 / 40);
+}
+
 void GlobeArt::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
@@ -165,7 +170,7 @@ void GlobeArt::drawLayer(QPainter& painter, Layer layer)
     }
     if (layer == Outline) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(theme::kTealDark, qMax<qreal>(3, radius / 40)));
+        painter.setPen(QPen(theme::kTealDark, outlineWidth()));
         painter.drawEllipse(globe);
         return;
     }
@@ -204,13 +209,13 @@ void GlobeArt::compose()
         1.0,
     };
     // The outline is traced clockwise from the top, like a pen going round the globe; its
-    // ends are round, as a pen's are.
+    // ends run on by half its width, as a round pen's do.
     const double traced = phase(m_progress, 0.0, 0.55) * 360;
     const qreal ratio = m_drawn.devicePixelRatio();
     const QRectF globe = globeRect();
     const QPointF centre = globe.center() * ratio;
     const double radius = globe.width() / 2 * ratio;
-    const double pen = qMax<qreal>(3, globe.width() / 2 / 40) * ratio;
+    const double pen = outlineWidth() * ratio;
     const QPointF start(centre.x(), centre.y() - radius);
     const double end = qDegreesToRadians(90 - traced);
     const QPointF finish(centre.x() + radius * std::cos(end), centre.y() - radius * std::sin(end));

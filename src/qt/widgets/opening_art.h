@@ -29,6 +29,7 @@ private:
     enum Layer { Ocean, Lines, Land, Outline, LayerCount };
 
     QRectF globeRect() const;
+    qreal outlineWidth() const;
     void drawLayer(QPainter& painter, Layer layer);
     void compose();
 

@@ -10,7 +10,6 @@
 namespace qt::widgets {
 
 namespace {
-    // Sizes a window may pass through between two texts; more are laid out again when asked.
     constexpr std::size_t kRememberedWidths = 12;
 
     std::unique_ptr<QTextDocument> makeDocument(
@@ -32,6 +31,19 @@ namespace {
         return static_cast<int>(std::ceil(document.size().height()));
     }
 } // namespace
+
+std::optional<int> HeightsByWidth::find(int width) const
+{
+    const auto found = m_heights.find(width);
+    return found == m_heights.end() ? std::nullopt : std::optional(found->second);
+}
+
+int HeightsByWidth::remember(int width, int height)
+{
+    if (m_heights.size() >= kRememberedWidths)
+        m_heights.erase(m_heights.begin());
+    return m_heights[width] = height;
+}
 
 RichText::RichText(const QString& html, QWidget* parent)
     : QLabel(parent)
@@ -80,15 +92,11 @@ int RichText::heightForWidth(int width) const
     // Brings both copies to this font first, which forgets heights measured in another.
     document(m_drawn);
     document(m_measured);
-    if (const auto found = m_heights.find(wanted); found != m_heights.end())
-        return found->second + margins;
+    if (const auto found = m_heights.find(wanted))
+        return *found + margins;
     QTextDocument& text = m_drawn->textWidth() == wanted ? *m_drawn : *m_measured;
     layOut(text, wanted);
-    if (m_heights.size() >= kRememberedWidths)
-        m_heights.erase(m_heights.begin());
-    const int height = static_cast<int>(std::ceil(text.size().height()));
-    m_heights[wanted] = height;
-    return height + margins;
+    return m_heights.remember(wanted, static_cast<int>(std::ceil(text.size().height()))) + margins;
 }
 
 QSize RichText::sizeHint() const

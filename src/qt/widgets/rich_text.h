@@ -5,8 +5,21 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace qt::widgets {
+
+// The heights a wrapping text had at the widths it was asked about, the last few of them: a
+// window passes through a few sizes between two texts, and a layout pass asks each many times.
+class HeightsByWidth {
+public:
+    std::optional<int> find(int width) const;
+    int remember(int width, int height);
+    void clear() { m_heights.clear(); }
+
+private:
+    std::map<int, int> m_heights;
+};
 
 // A wrapping rich-text label for the bank's texts that lays its text out once for each width
 // it is asked about and draws the layout it has, instead of laying the text out again for
@@ -40,7 +53,7 @@ private:
     QString m_html;
     mutable std::unique_ptr<QTextDocument> m_drawn; // laid out at the label's width
     mutable std::unique_ptr<QTextDocument> m_measured; // for the widths layouts ask about
-    mutable std::map<int, int> m_heights; // by width
+    mutable HeightsByWidth m_heights;
     mutable int m_naturalWidth = -1; // its longest line within a reading line, once measured
     mutable int m_layouts = 0;
 };
