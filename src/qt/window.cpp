@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QSessionManager>
 #include <QVBoxLayout>
@@ -86,7 +87,10 @@ Window::Window(app::App& app, platform::QtPlatform& platform)
 {
     setObjectName(u"window"_s);
     setWindowTitle(u"Latihan Geografi"_s);
-    setAttribute(Qt::WA_StyledBackground);
+    // The window's own fill is the paper; a style-sheet background would paint it a second time.
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, widgets::theme::kPaper);
+    setPalette(paper);
     applyScale(widgets::theme::scaleFor(kDefaultSize));
     setMinimumSize(kMinimumSize);
     resize(kDefaultSize);

@@ -84,8 +84,8 @@ private slots:
     }
 
     // The next screen is made and laid out while the student reads this one: a tap on an option
-    // lays no bank text out and shows it whole in the first frame after the tapped button's own,
-    // and a question's screen is then done: no later frame draws it again.
+    // lays no bank text out and shows it whole in the first frame after the release, and a
+    // question's screen is then done: no later frame draws it again.
     void aTapShowsTheNextQuestionMadeAheadInOneFrame_data()
     {
         QTest::addColumn<int>("package");
@@ -119,8 +119,6 @@ private slots:
         harness.now += std::chrono::seconds(1);
         QTest::mousePress(option, Qt::LeftButton);
         QTest::qWait(50); // the pressed look has painted
-        // Deleted once the tap has gone through.
-        const QRect tapped(option->mapTo(&harness.window, QPoint()), option->size());
         const PaintRecorder recorder(harness.window);
         QTest::mouseRelease(option, Qt::LeftButton);
         QTest::qWait(100);
@@ -132,8 +130,8 @@ private slots:
             QVERIFY2(before.value(text.key()) == text.value(),
                 qPrintable(u"laid out at the tap: "_s + text.key()->text().left(60)));
         }
-        QList<QRect> frames = recorder.paints;
-        frames.removeIf([&](const QRect& paint) { return tapped.contains(paint); });
+        // The button is not drawn released in a frame of its own first.
+        const QList<QRect>& frames = recorder.paints;
         QVERIFY(!frames.isEmpty());
         const QScrollArea* body = testing_support::attemptBody(harness.window);
         QVERIFY(body);

@@ -45,9 +45,7 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     , m_frame(*this)
     , m_scrollCue(
           new QLabel(u"Gulir ke bawah untuk pilihan lainnya \u25BE"_s, m_frame.body().viewport()))
-    , m_retired(new QWidget(this))
 {
-    m_retired->hide();
     m_frame.title().setText(widgets::wording::packageName(m_facts));
     m_warning = makeTextLabel({}, "warning");
     m_warning->setAccessibleName(u"Peringatan waktu"_s);
@@ -107,7 +105,7 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead
         body.options->setSpacing(8);
         if (ahead) {
             for (const model::Option option : model::kOptions) {
-                OptionButton* button = makeOption(screen.item, option, {});
+                OptionView* button = makeOption(screen.item, option, {});
                 body.madeOptions[model::indexOf(option)] = button;
                 widgets::insertRanked(
                     *body.options, button, static_cast<int>(model::indexOf(option)));
@@ -141,15 +139,14 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead
     return body;
 }
 
-AttemptPage::OptionButton* AttemptPage::makeOption(
+AttemptPage::OptionView* AttemptPage::makeOption(
     int number, model::Option option, const std::string& path) const
 {
     const content::Question& question = m_context.face.question(m_package, number);
     const std::string& text = question.options[model::indexOf(option)];
     const QString letter = widgets::wording::optionLetter(option);
-    auto* button = widgets::makeButton<WrappingButton>(m_context, path,
-        u"Soal %1, jawaban %2"_s.arg(number).arg(letter), widgets::richText(text), "option");
-    button->setBadge(letter);
+    auto* button = widgets::makeButton<widgets::OptionButton>(m_context, path,
+        u"Soal %1, jawaban %2"_s.arg(number).arg(letter), widgets::richText(text), letter);
     button->setAccessibleDescription(widgets::wording::plainText(text));
     return button;
 }
@@ -213,8 +210,10 @@ void AttemptPage::dropAhead()
 void AttemptPage::retire(QWidget& body)
 {
     body.hide();
-    body.setParent(m_retired);
-    body.deleteLater();
+    // Queued rather than deferred: it runs before the frame this change asks for, so the place
+    // the body leaves is drawn in that frame and not again in one of its own.
+    QMetaObject::invokeMethod(
+        this, [body = QPointer<QWidget>(&body)] { delete body; }, Qt::QueuedConnection);
 }
 
 void AttemptPage::setScreen(const model::Screen& screen)
@@ -400,11 +399,11 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
         if (!m_shown.options || !role.option || role.number != m_screen.item)
             return nullptr;
         const auto index = model::indexOf(*role.option);
-        if (OptionButton* button = std::exchange(m_shown.madeOptions[index], nullptr)) {
+        if (OptionView* button = std::exchange(m_shown.madeOptions[index], nullptr)) {
             widgets::wireButton(*button, m_context, path);
             return button;
         }
-        OptionButton* button = makeOption(role.number, *role.option, path);
+        OptionView* button = makeOption(role.number, *role.option, path);
         widgets::insertRanked(*m_shown.options, button, static_cast<int>(index));
         return button;
     }

@@ -43,7 +43,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using OptionButton = widgets::ButtonView<widgets::WrappingButton>;
+    using OptionView = widgets::ButtonView<widgets::OptionButton>;
 
     // One screen's body: made on the tap that shows it, or ahead while the one before shows.
     struct Body {
@@ -55,14 +55,14 @@ private:
         QVBoxLayout* finish = nullptr;
         QLabel* finishText = nullptr;
         QLabel* recorded = nullptr; // which answer the last tap recorded
-        std::array<OptionButton*, model::kOptionCount> madeOptions {}; // not yet taken by a control
+        std::array<OptionView*, model::kOptionCount> madeOptions {}; // not yet taken by a control
         widgets::PaneView* madePane = nullptr; // likewise
         bool wideContent = false; // a picture, a pane or a long passage
     };
 
     // With `ahead`, the options and a pane are made too, for the controls' views to take.
     Body buildBody(const model::Screen& screen, bool ahead) const;
-    OptionButton* makeOption(int number, model::Option option, const std::string& path) const;
+    OptionView* makeOption(int number, model::Option option, const std::string& path) const;
     // The screen whose body is made ahead while this one shows, if any.
     std::optional<model::Screen> aheadScreen() const;
     void buildAhead();
@@ -71,7 +71,7 @@ private:
     static void arrangeBody(Body& body, bool beside);
     void updateScrollCue();
     void showWarning();
-    // Hides a body and deletes it later, away from the page.
+    // Hides a body and deletes it once the tap that left it is over.
     void retire(QWidget& body);
 
     const ViewContext& m_context;
@@ -86,9 +86,6 @@ private:
     QLabel* m_warning; // the time warnings, in words
     model::ClockWarning m_warned = model::ClockWarning::None;
     QLabel* m_scrollCue;
-    // Bodies left behind wait here, hidden, to be deleted: a widget deleted inside the page
-    // would have its place drawn again, a frame after the screen it left.
-    QWidget* m_retired;
 };
 
 } // namespace qt::pages

@@ -4,9 +4,11 @@
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -50,21 +52,6 @@ WrappingButton::WrappingButton(const QString& richText, const char* role, QWidge
     setSizePolicy(policy);
 }
 
-void WrappingButton::setBadge(const QString& text)
-{
-    if (!m_badge) {
-        m_badge = new QLabel;
-        m_badge->setObjectName(u"badge"_s);
-        m_badge->setAlignment(Qt::AlignCenter);
-        m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const int side = fontMetrics().height() * 2;
-        m_badge->setFixedSize(side, side);
-        m_badge->setStyleSheet(u"border-radius: %1px;"_s.arg(side / 2));
-        static_cast<QHBoxLayout*>(layout())->insertWidget(0, m_badge, 0, Qt::AlignVCenter);
-    }
-    m_badge->setText(text);
-}
-
 QSize WrappingButton::sizeHint() const
 {
     return layout()->totalSizeHint();
@@ -94,6 +81,74 @@ void WrappingButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text.clear(); // the label draws the text
     painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void WrappingButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Qt draws a released button at once, before its tap is handled; a tap mostly changes the
+    // screen, so the button is drawn released in the tap's own frame, or not at all.
+    setUpdatesEnabled(false);
+    const QPointer<WrappingButton> guard(this);
+    QPushButton::mouseReleaseEvent(event);
+    if (guard)
+        setUpdatesEnabled(true);
+}
+
+namespace {
+    constexpr int kBorder = 2;
+    constexpr qreal kRadius = 12;
+} // namespace
+
+OptionButton::OptionButton(const QString& richText, const QString& letter, QWidget* parent)
+    : WrappingButton(richText, "option", parent)
+    , m_letter(letter)
+    , m_badgeSide(fontMetrics().height() * 2)
+{
+    // The badge's place; a spacer gets no spacing after it, so it takes that in its width.
+    auto& row = static_cast<QHBoxLayout&>(*layout());
+    row.insertItem(0,
+        new QSpacerItem(
+            m_badgeSide + row.spacing(), m_badgeSide, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    setAttribute(Qt::WA_Hover);
+}
+
+bool OptionButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
+        update();
+    return WrappingButton::event(event);
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    using namespace theme;
+    QColor fill = kCard;
+    QColor edge = kLine;
+    if (isDown()) {
+        fill = kSandLight;
+        edge = kSand;
+    } else if (underMouse()) {
+        fill = kHover;
+        edge = kTeal;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(edge, kBorder));
+    painter.setBrush(fill);
+    const qreal half = kBorder / 2.0;
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(half, half, -half, -half), kRadius - half, kRadius - half);
+
+    const QRect badge(
+        layout()->contentsRect().left(), (height() - m_badgeSide) / 2, m_badgeSide, m_badgeSide);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kTeal);
+    painter.drawEllipse(badge);
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(Qt::white);
+    painter.drawText(badge, Qt::AlignCenter, m_letter);
 }
 
 CornerButton::CornerButton(QWidget* parent)

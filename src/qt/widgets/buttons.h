@@ -6,14 +6,12 @@ class QLabel;
 
 namespace qt::widgets {
 
-// A push button whose text, plain or rich, wraps over as many lines as its width needs, with
-// an optional badge (an option's letter) before it. It does not decide what a tap does.
+// A push button whose text, plain or rich, wraps over as many lines as its width needs. It
+// does not decide what a tap does.
 class WrappingButton : public QPushButton {
 public:
     // `role` picks the look from the style sheet: "", "accent", "quiet", "option", "choice"…
     WrappingButton(const QString& richText, const char* role = "", QWidget* parent = nullptr);
-
-    void setBadge(const QString& text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -22,10 +20,28 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QLabel* m_label;
-    QLabel* m_badge = nullptr;
+};
+
+// An answer option: the bank's text after a round badge with the option's letter. It draws
+// its own box and badge, as the style sheet would, without working the sheet's rules out
+// for every frame: a question's screen is mostly its options.
+class OptionButton : public WrappingButton {
+public:
+    OptionButton(const QString& richText, const QString& letter, QWidget* parent = nullptr);
+
+    const QString& letter() const { return m_letter; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_letter;
+    int m_badgeSide;
 };
 
 // The corner menu's closed face: a round sand button with three lines. Like every control's

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -22,6 +24,9 @@ namespace {
         option.setWrapMode(QTextOption::WordWrap);
         document->setDefaultTextOption(option);
         document->setHtml(html);
+        // Keeps each line's shaped glyphs after layout, so that painting only draws them.
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
         return document;
     }
 

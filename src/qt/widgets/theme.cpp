@@ -116,7 +116,6 @@ int cornerSize(const QWidget& widget)
 QString styleSheet(int bodyPx)
 {
     QString sheet = uR"(
-QWidget#window { background: @paper; }
 QWidget { font-size: @bodypx; }
 QWidget { color: @ink; }
 QLabel { background: transparent; }
@@ -156,13 +155,9 @@ QPushButton[role="quiet"] QLabel { color: @teal; }
 QPushButton[role="quiet"]:pressed { background: @sandLight; }
 QPushButton[role="bar"] { background: @sand; color: @ink; padding: 6px 12px; border-radius: 10px; }
 QPushButton[role="bar"] QLabel { color: @ink; }
-QPushButton[role="option"] {
-    background: @card; border: 2px solid @line; border-radius: 12px; padding: 8px 10px;
-}
 QPushButton[role="option"] QLabel { color: @ink; }
-QPushButton[role="option"]:hover, QPushButton[role="choice"]:hover, QPushButton[role="menu-item"]:hover { border-color: @teal; background: #f3f8f7; }
+QPushButton[role="choice"]:hover, QPushButton[role="menu-item"]:hover { border-color: @teal; background: @hover; }
 QPushButton:focus { outline: none; border: 3px solid @sand; }
-QPushButton[role="option"]:pressed { background: @sandLight; border-color: @sand; }
 QPushButton[role="choice"] {
     background: @card; border: 2px solid @teal; border-radius: 16px; padding: 14px 16px;
 }
@@ -173,7 +168,6 @@ QPushButton[role="menu-item"] {
 }
 QPushButton[role="menu-item"] QLabel { color: @ink; }
 QPushButton[role="menu-item"]:pressed { background: @sandLight; }
-QLabel#badge { background: @teal; color: white; font-weight: 700; }
 QFrame#dialogCard, QFrame#menuPanel { background: @card; border-radius: 16px; border: 1px solid @line; }
 QWidget[role="cell"] { font-size: @smallpx; }
 QWidget#answerSheet { background: @sheet; border-top: 1px solid @line; }
@@ -195,6 +189,7 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
         { u"@sandLight"_s, kSandLight },
         { u"@sand"_s, kSand },
         { u"@card"_s, kCard },
+        { u"@hover"_s, kHover },
         { u"@line"_s, kLine },
         { u"@sheet"_s, kSheet },
         { u"@right"_s, kRight },
