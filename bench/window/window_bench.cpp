@@ -1,6 +1,7 @@
 // Measures the window app side by side with the reference practice page in Chromium, both on
 // one private X server: start-up to the first frame, memory, CPU and context switches at rest
-// and with the clock running, and tap to next frame. Frames are the X server's damage events;
+// and with the clock running, and tap to next frame. A bare Qt window beside them shows what
+// the toolkit alone costs on this server. Frames are the X server's damage events;
 // clicks go in through the server's test extension. Each figure is the median of the rounds.
 #include "bench/window/processes.h"
 #include "bench/window/x_watch.h"
@@ -69,6 +70,7 @@ struct Settings {
     std::filesystem::path app;
     std::filesystem::path benchApp;
     std::filesystem::path page;
+    std::filesystem::path bare; // the floor: a bare Qt window, built beside the benchmark
     std::chrono::milliseconds window { 5000 };
     int rounds = 5;
     bool verbose = false; // each tap's timing on the error output
@@ -249,6 +251,38 @@ Figures measureApp(XWatch& x, const Settings& settings)
     }
     addTaps(taps, figures);
     figures["taps missed"] = missed;
+    return figures;
+}
+
+// The bare Qt window, as the app's floor: start-up, the launch and rest at its first frame,
+// then a copy that repaints a count-down once a second, as the clock does.
+Figures measureBare(XWatch& x, const Settings& settings)
+{
+    Figures figures;
+    const auto environment = environmentFor(settings);
+    std::unique_ptr<Child> child;
+    const auto start = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), settings.bare.string());
+        return [&, arguments] {
+            return std::make_unique<Child>(arguments, environment, Child::Pipes::None);
+        };
+    };
+    if (const auto startup = launch(x, start({}), child))
+        figures["startup warm"] = *startup;
+    x.drainUntilQuiet(600ms, Clock::now() + 20s);
+    figures["opening switches"]
+        = static_cast<double>(bench::usageOf(bench::processTree(child->pid())).switches);
+    measureUsage(settings, child->pid(), "rest", figures);
+    figures["pss"] = bench::pssOf(bench::processTree(child->pid()));
+    child->stop();
+    x.forgetWindow();
+
+    if (launch(x, start({ "tick" }), child)) {
+        x.drainUntilQuiet(600ms, Clock::now() + 20s);
+        measureUsage(settings, child->pid(), "clock", figures);
+    }
+    child->stop();
+    x.forgetWindow();
     return figures;
 }
 
@@ -457,6 +491,8 @@ int main(int argc, char** argv)
         settings.window = std::chrono::milliseconds(std::max(1, std::atoi(seconds)) * 1000);
     settings.verbose = std::getenv("LATIHAN_BENCH_VERBOSE") != nullptr;
     settings.tapsOnly = std::getenv("LATIHAN_BENCH_TAPS_ONLY") != nullptr;
+    settings.bare = std::filesystem::path(argv[0]).parent_path() / "latihan-bare-qt-window";
+    const bool withBare = std::filesystem::exists(settings.bare);
     const bool withBefore = argc >= 6;
     Settings before = settings;
     if (withBefore) {
@@ -473,19 +509,25 @@ int main(int argc, char** argv)
     XWatch x(settings.display.c_str());
     std::vector<Figures> app;
     std::vector<Figures> old;
+    std::vector<Figures> bare;
     std::vector<Figures> page;
     for (int round = 1; round <= settings.rounds; ++round) {
         std::cerr << "window bench: round " << round << " of " << settings.rounds << '\n';
         app.push_back(measureApp(x, settings));
         if (withBefore)
             old.push_back(measureApp(x, before));
-        if (!settings.tapsOnly)
-            page.push_back(measurePage(x, settings));
+        if (settings.tapsOnly)
+            continue;
+        if (withBare)
+            bare.push_back(measureBare(x, settings));
+        page.push_back(measurePage(x, settings));
     }
 
-    std::printf("\nWindow app and reference page, medians of %d rounds\n\n", settings.rounds);
-    std::printf("| figure | window |%s page | window / page |\n", withBefore ? " before |" : "");
-    std::printf("|---|---:|%s---:|---:|\n", withBefore ? "---:|" : "");
+    std::printf("\nWindow app, bare Qt window and reference page, medians of %d rounds\n\n",
+        settings.rounds);
+    std::printf("| figure | window |%s bare Qt window | page | window / page |\n",
+        withBefore ? " before |" : "");
+    std::printf("|---|---:|%s---:|---:|---:|\n", withBefore ? "---:|" : "");
     for (const Row& row : kRows) {
         const auto ours = medianOf(app, row.key);
         const auto theirs = medianOf(page, row.key);
@@ -493,6 +535,7 @@ int main(int argc, char** argv)
             = std::string("| ") + row.label + " | " + cell(ours.value_or(-1), row.decimals) + " |";
         if (withBefore)
             line += " " + cell(medianOf(old, row.key).value_or(-1), row.decimals) + " |";
+        line += " " + cell(medianOf(bare, row.key).value_or(-1), row.decimals) + " |";
         line += " " + cell(theirs.value_or(-1), row.decimals) + " | ";
         line += ours && theirs && *theirs > 0 ? cell(*ours / *theirs, 2) : std::string("-");
         std::printf("%s |\n", line.c_str());
