@@ -118,7 +118,6 @@ QString styleSheet(int bodyPx)
     QString sheet = uR"(
 QWidget { font-size: @bodypx; }
 QWidget { color: @ink; }
-QLabel { background: transparent; }
 QScrollArea, QScrollArea > QWidget > QWidget#column, QWidget#column { background: transparent; border: none; }
 QWidget#topBar { background: @teal; }
 QWidget#barTitle { color: white; font-weight: 700; }
