@@ -60,7 +60,7 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     // A zero timer, unlike a queued call, fires only once the frame of the screen has gone out.
     m_aheadTimer.setSingleShot(true);
     m_aheadTimer.setInterval(0);
-    connect(&m_aheadTimer, &QTimer::timeout, this, &AttemptPage::buildAhead);
+    connect(&m_aheadTimer, &QTimer::timeout, this, &AttemptPage::workWhileIdle);
 }
 
 AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead) const
@@ -176,7 +176,8 @@ void AttemptPage::buildAhead()
             beside ? widgets::PaneView::Flow::Fill : widgets::PaneView::Flow::Inline);
     const int width = m_frame.columnWidthFor(
         beside ? widgets::CentredColumn::Width::Wide : widgets::CentredColumn::Width::Text);
-    m_ahead.widget->setGeometry(-2 * width - 100, 0, width, m_shown.widget->height());
+    m_ahead.widget->resize(width, m_shown.widget->height());
+    m_ahead.widget->move(outOfSight(*m_ahead.widget));
     m_ahead.widget->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     m_ahead.widget->layout()->activate();
@@ -207,13 +208,25 @@ void AttemptPage::dropAhead()
     m_ahead = {};
 }
 
+QPoint AttemptPage::outOfSight(const QWidget& body)
+{
+    return { -2 * body.width() - 100, 0 };
+}
+
 void AttemptPage::retire(QWidget& body)
 {
-    body.hide();
-    // Queued rather than deferred: it runs before the frame this change asks for, so the place
-    // the body leaves is drawn in that frame and not again in one of its own.
-    QMetaObject::invokeMethod(
-        this, [body = QPointer<QWidget>(&body)] { delete body; }, Qt::QueuedConnection);
+    // Moved out of sight rather than hidden: hiding the button just tapped asks the X server
+    // where the pointer is before the tap's frame, and a hidden body would still have its place
+    // drawn again when it is deleted.
+    body.move(outOfSight(body));
+    m_retired.emplace_back(&body);
+}
+
+void AttemptPage::workWhileIdle()
+{
+    for (const QPointer<QWidget>& body : std::exchange(m_retired, {}))
+        delete body;
+    buildAhead();
 }
 
 void AttemptPage::setScreen(const model::Screen& screen)
@@ -349,8 +362,9 @@ void AttemptPage::syncPage()
 void AttemptPage::laidOut()
 {
     updateScrollCue();
-    // The next screen's body is made while the student reads this one.
-    if (aheadScreen())
+    // The next screen's body is made while the student reads this one, and bodies left
+    // behind are deleted then.
+    if (aheadScreen() || !m_retired.empty())
         m_aheadTimer.start();
 }
 

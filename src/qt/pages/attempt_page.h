@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QBoxLayout;
 class QLabel;
@@ -71,8 +72,11 @@ private:
     static void arrangeBody(Body& body, bool beside);
     void updateScrollCue();
     void showWarning();
-    // Hides a body and deletes it once the tap that left it is over.
+    // Where a body waits out of sight: made ahead, or left behind to be deleted.
+    static QPoint outOfSight(const QWidget& body);
+    // Takes a body out of sight; the next idle work deletes it, after the frame it left.
     void retire(QWidget& body);
+    void workWhileIdle();
 
     const ViewContext& m_context;
     model::PackageId m_package;
@@ -81,7 +85,8 @@ private:
     model::Screen m_screen;
     Body m_shown;
     Body m_ahead;
-    QTimer m_aheadTimer;
+    QTimer m_aheadTimer; // the work done while idle
+    std::vector<QPointer<QWidget>> m_retired;
     QPointer<widgets::PaneView> m_pane;
     QLabel* m_warning; // the time warnings, in words
     model::ClockWarning m_warned = model::ClockWarning::None;
