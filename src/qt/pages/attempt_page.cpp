@@ -132,6 +132,10 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead
         layout->addWidget(makeTextLabel(
             u"Lihat skormu, lalu pelajari kunci jawaban dan pembahasannya."_s, "muted"));
         body.finish = new QVBoxLayout;
+        if (ahead) {
+            body.madeScore = makeScoreButton({});
+            body.finish->addWidget(body.madeScore);
+        }
         layout->addLayout(body.finish);
         layout->addStretch();
     }
@@ -149,6 +153,12 @@ AttemptPage::OptionView* AttemptPage::makeOption(
         u"Soal %1, jawaban %2"_s.arg(number).arg(letter), widgets::richText(text), letter);
     button->setAccessibleDescription(widgets::wording::plainText(text));
     return button;
+}
+
+AttemptPage::ActionView* AttemptPage::makeScoreButton(const std::string& path) const
+{
+    return makeButton<WrappingButton>(
+        m_context, path, u"Lihat skor"_s, u"<b>Lihat skor</b>"_s, "accent");
 }
 
 std::optional<model::Screen> AttemptPage::aheadScreen() const
@@ -404,8 +414,11 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
     case RoleKind::FinishScore: {
         if (!m_shown.finish)
             return nullptr;
-        auto* button = makeButton<WrappingButton>(
-            m_context, path, u"Lihat skor"_s, u"<b>Lihat skor</b>"_s, "accent");
+        if (ActionView* button = std::exchange(m_shown.madeScore, nullptr)) {
+            widgets::wireButton(*button, m_context, path);
+            return button;
+        }
+        ActionView* button = makeScoreButton(path);
         m_shown.finish->addWidget(button);
         return button;
     }

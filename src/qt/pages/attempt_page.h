@@ -45,6 +45,7 @@ protected:
 
 private:
     using OptionView = widgets::ButtonView<widgets::OptionButton>;
+    using ActionView = widgets::ButtonView<widgets::WrappingButton>;
 
     // One screen's body: made on the tap that shows it, or ahead while the one before shows.
     struct Body {
@@ -58,12 +59,15 @@ private:
         QLabel* recorded = nullptr; // which answer the last tap recorded
         std::array<OptionView*, model::kOptionCount> madeOptions {}; // not yet taken by a control
         widgets::PaneView* madePane = nullptr; // likewise
+        ActionView* madeScore = nullptr; // likewise: the finish screen's way to the score
         bool wideContent = false; // a picture, a pane or a long passage
     };
 
-    // With `ahead`, the options and a pane are made too, for the controls' views to take.
+    // With `ahead`, the options, a pane and the finish screen's button are made too, for the
+    // controls' views to take.
     Body buildBody(const model::Screen& screen, bool ahead) const;
     OptionView* makeOption(int number, model::Option option, const std::string& path) const;
+    ActionView* makeScoreButton(const std::string& path) const;
     // The screen whose body is made ahead while this one shows, if any.
     std::optional<model::Screen> aheadScreen() const;
     void buildAhead();
