@@ -78,7 +78,12 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead
     body.recorded = new QLabel;
     body.recorded->setTextFormat(Qt::PlainText);
     body.recorded->setProperty("role", u"recorded"_s);
-    body.recorded->hide();
+    // Shown from the start where an answer comes before, so that showing it does not ask the
+    // X server where the pointer is during the tap; its text comes with the answer.
+    if (const int previous = questionBefore(screen); previous > 0)
+        body.recorded->setText(recordedText(previous, model::Option::A));
+    else
+        body.recorded->hide();
     if (screen.kind == ScreenKind::Question) {
         const content::Question& question = m_context.face.question(m_package, screen.item);
         heading->addWidget(
@@ -153,6 +158,20 @@ AttemptPage::OptionView* AttemptPage::makeOption(
         u"Soal %1, jawaban %2"_s.arg(number).arg(letter), widgets::richText(text), letter);
     button->setAccessibleDescription(widgets::wording::plainText(text));
     return button;
+}
+
+int AttemptPage::questionBefore(const model::Screen& screen) const
+{
+    if (screen.kind == ScreenKind::Question)
+        return screen.item - 1;
+    return screen.kind == ScreenKind::Essay && screen.item == m_facts.questionCount + 1
+        ? m_facts.questionCount
+        : 0;
+}
+
+QString AttemptPage::recordedText(int question, model::Option option)
+{
+    return u"Soal %1: %2 tercatat"_s.arg(question).arg(widgets::wording::optionLetter(option));
 }
 
 AttemptPage::ActionView* AttemptPage::makeScoreButton(const std::string& path) const
@@ -257,17 +276,12 @@ void AttemptPage::setScreen(const model::Screen& screen)
         m_shown = buildBody(screen, false);
     }
     // The answer just given, said once on the next screen; it delays nothing.
-    const int previous = screen.kind == ScreenKind::Question ? screen.item - 1
-        : screen.kind == ScreenKind::Essay && screen.item == m_facts.questionCount + 1
-        ? m_facts.questionCount
-        : 0;
-    const auto recorded
-        = previous > 0 ? m_context.face.chosenOption(m_package, previous) : std::nullopt;
-    if (recorded) {
-        m_shown.recorded->setText(
-            u"Soal %1: %2 tercatat"_s.arg(previous).arg(widgets::wording::optionLetter(*recorded)));
-        m_shown.recorded->show();
-    }
+    const int previous = questionBefore(screen);
+    if (const auto recorded
+        = previous > 0 ? m_context.face.chosenOption(m_package, previous) : std::nullopt)
+        m_shown.recorded->setText(recordedText(previous, *recorded));
+    else
+        m_shown.recorded->hide();
     arrange(); // the column's measure first, so the body is laid out at its own
     m_frame.column().addWidget(m_shown.widget, 1);
     m_shown.widget->show(); // now, so that the window lays it out before its first frame

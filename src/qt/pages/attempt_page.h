@@ -68,6 +68,10 @@ private:
     Body buildBody(const model::Screen& screen, bool ahead) const;
     OptionView* makeOption(int number, model::Option option, const std::string& path) const;
     ActionView* makeScoreButton(const std::string& path) const;
+    // The question answered on the way to `screen`, or 0: a screen says which answer it
+    // recorded.
+    int questionBefore(const model::Screen& screen) const;
+    static QString recordedText(int question, model::Option option);
     // The screen whose body is made ahead while this one shows, if any.
     std::optional<model::Screen> aheadScreen() const;
     void buildAhead();
