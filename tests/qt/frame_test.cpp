@@ -121,6 +121,12 @@ private slots:
         QTest::qWait(50); // the pressed look has painted
         const PaintRecorder recorder(harness.window);
         QTest::mouseRelease(option, Qt::LeftButton);
+        // Neither the screen left behind nor the one shown lays a text out.
+        const auto justAfter = bankTexts(harness.window, false);
+        for (auto text = justAfter.begin(); text != justAfter.end(); ++text) {
+            QVERIFY2(before.value(text.key(), text.value()) == text.value(),
+                qPrintable(u"laid out at the tap: "_s + text.key()->text().left(60)));
+        }
         QTest::qWait(100);
 
         const auto after = bankTexts(harness.window, true);
@@ -128,7 +134,7 @@ private slots:
         for (auto text = after.begin(); text != after.end(); ++text) {
             QVERIFY2(before.contains(text.key()), "a text in sight was made at the tap");
             QVERIFY2(before.value(text.key()) == text.value(),
-                qPrintable(u"laid out at the tap: "_s + text.key()->text().left(60)));
+                qPrintable(u"laid out in sight after the tap: "_s + text.key()->text().left(60)));
         }
         // The button is not drawn released in a frame of its own first.
         const QList<QRect>& frames = recorder.paints;

@@ -248,6 +248,8 @@ void AttemptPage::retire(QWidget& body)
     // where the pointer is before the tap's frame, and a hidden body would still have its place
     // drawn again when it is deleted.
     body.move(outOfSight(body));
+    // Its controls lose their handlers with the screen, and would have it laid out again.
+    body.layout()->setEnabled(false);
     m_retired.emplace_back(&body);
 }
 

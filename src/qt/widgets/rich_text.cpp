@@ -53,6 +53,7 @@ int HeightsByWidth::remember(int width, int height)
 RichText::RichText(const QString& html, QWidget* parent)
     : QLabel(parent)
     , m_html(html)
+    , m_hasTable(html.contains(u"<table", Qt::CaseInsensitive))
 {
     // The label's own text serves the style sheet's selectors, tests and accessibility; this
     // class lays out and draws the rich text itself.
@@ -130,6 +131,9 @@ void RichText::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateGeometry();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::StyleChange)
+        m_picture = {};
 }
 
 void RichText::resizeEvent(QResizeEvent* event)
@@ -152,11 +156,31 @@ void RichText::paintEvent(QPaintEvent* event)
     if (alignment() & Qt::AlignVCenter)
         top += (area.height() - static_cast<int>(std::ceil(text.size().height()))) / 2;
     painter.translate(area.left(), top);
+    const QRectF clip(event->rect().translated(-area.left(), -top));
+    if (!m_hasTable) {
+        draw(painter, text, clip);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize size(static_cast<int>(std::ceil(text.size().width() * ratio)),
+        static_cast<int>(std::ceil(text.size().height() * ratio)));
+    if (m_picture.size() != size || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter picture(&m_picture);
+        draw(picture, text, QRectF(QPointF(), text.size()));
+    }
+    painter.drawImage(QPointF(), m_picture);
+}
+
+void RichText::draw(QPainter& painter, QTextDocument& text, const QRectF& clip) const
+{
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
-    context.clip = QRectF(event->rect().translated(-area.left(), -top));
-    painter.setClipRect(context.clip);
+    context.clip = clip;
+    painter.setClipRect(clip);
     text.documentLayout()->draw(&painter, context);
 }
 

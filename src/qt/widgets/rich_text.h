@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -25,7 +26,9 @@ private:
 // it is asked about and draws the layout it has, instead of laying the text out again for
 // every size question and paint. The text it draws is laid out at the label's width when it
 // paints, and the layouts' questions about other widths go to a second copy, so a label laid
-// out and painted ahead paints again without laying out. Its text is set once, when it is made.
+// out and painted ahead paints again without laying out. A text with a table is drawn once into
+// a picture that later paints copy: Qt's table drawing looks every cell up again for each cell.
+// Its text is set once, when it is made.
 class RichText final : public QLabel {
     Q_OBJECT
 
@@ -49,6 +52,7 @@ private:
     QTextDocument& document(std::unique_ptr<QTextDocument>& slot) const;
     int textWidth() const;
     void layOut(QTextDocument& text, int width) const;
+    void draw(QPainter& painter, QTextDocument& text, const QRectF& clip) const;
 
     QString m_html;
     mutable std::unique_ptr<QTextDocument> m_drawn; // laid out at the label's width
@@ -56,6 +60,8 @@ private:
     mutable HeightsByWidth m_heights;
     mutable int m_naturalWidth = -1; // its longest line within a reading line, once measured
     mutable int m_layouts = 0;
+    bool m_hasTable;
+    QImage m_picture; // the drawn copy as painted, for a text with a table
 };
 
 } // namespace qt::widgets
