@@ -426,8 +426,9 @@ void Window::removeUnseen()
             ++it;
             continue;
         }
-        if (QWidget* widget = it->second.widget) {
-            // Hidden at once, deleted later: the widget may be the button being tapped.
+        // Hidden at once, deleted later: the widget may be the button being tapped. One on a
+        // screen the page left behind is already out of sight and goes with that screen.
+        if (QWidget* widget = it->second.widget; widget && !m_page->leftBehind(*widget)) {
             widget->hide();
             widget->deleteLater();
         }

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace qt::pages {
@@ -251,6 +252,12 @@ void AttemptPage::retire(QWidget& body)
     // Its controls lose their handlers with the screen, and would have it laid out again.
     body.layout()->setEnabled(false);
     m_retired.emplace_back(&body);
+}
+
+bool AttemptPage::leftBehind(const QWidget& widget) const
+{
+    return std::any_of(m_retired.begin(), m_retired.end(),
+        [&](const QPointer<QWidget>& body) { return body && body->isAncestorOf(&widget); });
 }
 
 void AttemptPage::workWhileIdle()

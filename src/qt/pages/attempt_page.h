@@ -33,6 +33,7 @@ public:
     void setScreen(const model::Screen& screen) override;
     void syncPage() override;
     void laidOut() override;
+    bool leftBehind(const QWidget& widget) const override;
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
 
     // Whether the question's content stands beside its options.

@@ -43,6 +43,8 @@ public:
     virtual void syncPage();
     // The window has laid the screen out: what needs the places the layout gave.
     virtual void laidOut() { }
+    // Whether `widget` is part of a screen this page left behind and deletes itself.
+    virtual bool leftBehind(const QWidget&) const { return false; }
 };
 
 std::unique_ptr<Page> makePage(const PageKey& key, const ViewContext& context);
