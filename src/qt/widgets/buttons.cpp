@@ -4,7 +4,6 @@
 #include "qt/widgets/theme.h"
 #include "qt/widgets/wording.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -109,14 +108,7 @@ OptionButton::OptionButton(const QString& richText, const QString& letter, QWidg
     row.insertItem(0,
         new QSpacerItem(
             m_badgeSide + row.spacing(), m_badgeSide, QSizePolicy::Fixed, QSizePolicy::Fixed));
-    setAttribute(Qt::WA_Hover);
-}
-
-bool OptionButton::event(QEvent* event)
-{
-    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
-        update();
-    return WrappingButton::event(event);
+    setAttribute(Qt::WA_Hover); // the push button then repaints as the pointer comes and goes
 }
 
 void OptionButton::paintEvent(QPaintEvent*)

@@ -33,10 +33,7 @@ class OptionButton : public WrappingButton {
 public:
     OptionButton(const QString& richText, const QString& letter, QWidget* parent = nullptr);
 
-    const QString& letter() const { return m_letter; }
-
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
