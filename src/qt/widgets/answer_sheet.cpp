@@ -102,11 +102,7 @@ void AnswerCell::paintEvent(QPaintEvent*)
         edge = kTeal;
 
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(edge, border));
-    painter.setBrush(fill);
-    const qreal half = border / 2;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 5, 5);
+    drawBox(painter, rect(), fill, edge, border, 5);
 
     // The number in the muted colour, then the chosen letter in bold.
     const QString number = QString::number(m_number);

@@ -124,12 +124,7 @@ void OptionButton::paintEvent(QPaintEvent*)
         edge = kTeal;
     }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(edge, kBorder));
-    painter.setBrush(fill);
-    const qreal half = kBorder / 2.0;
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(half, half, -half, -half), kRadius - half, kRadius - half);
+    drawBox(painter, rect(), fill, edge, kBorder, kRadius - kBorder / 2.0);
 
     const QRect badge(
         layout()->contentsRect().left(), (height() - m_badgeSide) / 2, m_badgeSide, m_badgeSide);

@@ -1,6 +1,7 @@
 #include "qt/widgets/theme.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -111,6 +112,16 @@ int cornerSize(const QWidget& widget)
 {
     // Large enough for a fingertip, and in step with the text size.
     return qMax(44, widget.fontMetrics().height() * 5 / 2);
+}
+
+void drawBox(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& edge,
+    qreal border, qreal radius)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(edge, border));
+    painter.setBrush(fill);
+    const qreal half = border / 2;
+    painter.drawRoundedRect(QRectF(rect).adjusted(half, half, -half, -half), radius, radius);
 }
 
 QString styleSheet(int bodyPx)

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QPainter;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -66,6 +68,11 @@ Scale scaleOf(const QWidget& widget);
 QFont baseFont(int pixelSize = 13);
 // The side of the corner menu's round button; pages keep this much room free in their corner.
 int cornerSize(const QWidget& widget);
+
+// A box with rounded corners filling `rect`, its border of width `border` drawn inside it, as
+// the style sheet draws a box; `radius` is that of the border's middle line.
+void drawBox(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& edge,
+    qreal border, qreal radius);
 
 // The window's style sheet, its type sizes following the body size.
 QString styleSheet(int bodyPx = 13);
