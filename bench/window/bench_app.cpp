@@ -33,7 +33,10 @@ private:
     {
         std::string line;
         if (!std::getline(std::cin, line)) {
-            QCoreApplication::quit();
+            // The benchmark has gone. A quit would ask the window, which stays and asks
+            // whether to leave.
+            m_input.setEnabled(false);
+            QCoreApplication::exit(0);
             return;
         }
         if (line.rfind("goto ", 0) == 0)
