@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/facts.h"
+#include "model/ids.h"
+
+#include <string>
+#include <string_view>
+
+// The app's own words, in Indonesian, each written once; the scenes compose screens from them.
+namespace scene::words {
+
+inline constexpr std::string_view kAppName = "Latihan Geografi";
+// The window's title and the start-up error's button.
+inline constexpr std::string_view kClose = "Tutup";
+
+// "UN Paket 01", "USBN 2013".
+std::string packageName(const model::PackageFacts& package);
+// "Ujian Nasional", "Ujian Sekolah Berstandar Nasional".
+std::string examName(model::Exam exam);
+// "50 soal pilihan ganda", "40 soal pilihan ganda dan 5 soal uraian".
+std::string packageContents(const model::PackageFacts& package);
+// "2", "2,5": points as Indonesian writes decimals.
+std::string points(double value);
+// "A" … "E".
+std::string letter(model::Option option);
+// "Sisa waktu 1 jam 59 menit 3 detik"; "Waktu habis" when none is left.
+std::string timeInWords(int secondsLeft);
+// "Masih ada 3 soal pilihan ganda dan 5 soal uraian yang belum dikerjakan."
+std::string workLeft(int questions, int essays);
+// "Waktu tinggal 10 menit lagi."; empty for none.
+std::string timeWarning(model::ClockWarning warning);
+// Letters the app's own texts are made of, for a font check: the title, words, digits, marks.
+std::string fontSample();
+
+} // namespace scene::words
