@@ -7,6 +7,7 @@
 #include <fstream>
 #include <poll.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,8 @@ Child::Child(
     m_pid = fork();
     if (m_pid == 0) {
         setpgid(0, 0);
+        // Ends with the benchmark even when the benchmark itself dies.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (pipes == Pipes::Standard) {
             dup2(toChild[0], STDIN_FILENO);
             dup2(fromChild[1], STDOUT_FILENO);

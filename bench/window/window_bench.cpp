@@ -461,9 +461,10 @@ std::unique_ptr<Child> startXServer(std::string& display)
             || std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
             continue;
         display = ":" + std::to_string(number);
-        auto server = std::make_unique<Child>(std::vector<std::string> { "Xvfb", display, "-screen",
-                                                  "0", "1280x1024x24", "-nolisten", "tcp" },
-            std::vector<std::string> {}, Child::Pipes::None);
+        auto server
+            = std::make_unique<Child>(std::vector<std::string> { "Xvfb", display, "-screen", "0",
+                                          "1280x1024x24", "-nolisten", "tcp", "-noreset" },
+                std::vector<std::string> {}, Child::Pipes::None);
         for (int i = 0; i < 100; ++i) {
             std::this_thread::sleep_for(50ms);
             if (XWatch(display.c_str()).isConnected())
@@ -507,6 +508,10 @@ int main(int argc, char** argv)
     }
     before.display = settings.display;
     XWatch x(settings.display.c_str());
+    if (!x.isConnected()) {
+        std::cerr << "window bench: could not connect to Xvfb on " << settings.display << '\n';
+        return 1;
+    }
     std::vector<Figures> app;
     std::vector<Figures> old;
     std::vector<Figures> bare;
