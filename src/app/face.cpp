@@ -141,9 +141,15 @@ std::vector<TopicTally> Face::weakestTopics(PackageId package) const
         most = std::max(most, tally.lost());
     std::vector<TopicTally> weakest;
     for (const TopicTally& tally : tallies) {
-        if (most > 0 && tally.lost() == most && weakest.size() < 3)
+        if (most > 0 && tally.lost() == most)
             weakest.push_back(tally);
     }
+    // Of those, the ones that lost the largest share first: all 4 of 4 before 4 of 5.
+    std::ranges::stable_sort(weakest, [](const TopicTally& a, const TopicTally& b) {
+        return a.lost() * b.total > b.lost() * a.total;
+    });
+    if (weakest.size() > 3)
+        weakest.resize(3);
     return weakest;
 }
 

@@ -60,8 +60,9 @@ public:
     // The option marked for question `number` on the current screen's answer sheet.
     std::optional<model::Option> chosenOption(model::PackageId package, int number) const;
     model::SheetCounts sheet(model::PackageId package) const;
-    // The topics that lost the most questions on the answer sheet, tied ones in the topic
-    // list's order, at most three; none when every answer holds its key.
+    // The topics that lost the most questions on the answer sheet, at most three, the largest
+    // share lost first and equal shares in the topic list's order; none when every answer
+    // holds its key.
     std::vector<TopicTally> weakestTopics(model::PackageId package) const;
     int secondsLeft(model::PackageId package) const;
     model::ClockWarning clockWarning(model::PackageId package) const;

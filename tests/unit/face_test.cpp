@@ -183,57 +183,107 @@ TEST(FaceTest, roleCodesRoundTrip)
         EXPECT_EQ(ControlRole::fromCode(role.code()), role) << static_cast<int>(role.kind);
 }
 
-// Scripted attempts on UN Paket 01: each question right unless its topic is listed, where
-// that many of the topic's questions (the first ones) get the option after the key.
+// Answers every question of UN Paket 01, wrongly for the first `wrong[topic]` questions of each
+// topic, and goes on to the score; gives each topic's total.
+std::map<content::Topic, int> answerLosing(AppHarness& h, std::map<content::Topic, int> wrong)
+{
+    h.toFirstQuestion(0);
+    const auto& questions = h.app.packages().items(PackageId::Geo).questions;
+    std::map<content::Topic, int> totals;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const content::Topic topic = questions[i].topic;
+        ++totals[topic];
+        const bool wrongHere = wrong[topic] > 0;
+        wrong[topic] -= wrongHere;
+        const int option = wrongHere ? (questions[i].key + 1) % 5 : questions[i].key;
+        h.tap(packages::optionButtonName(
+            static_cast<int>(i) + 1, static_cast<model::Option>(option)));
+    }
+    h.tap("lihatskorebutton");
+    EXPECT_EQ(h.screen(), packages::kCatalogue[0].scoreScreen());
+    return totals;
+}
+
+std::vector<content::Topic> topicsOf(const std::vector<app::TopicTally>& tallies)
+{
+    std::vector<content::Topic> topics;
+    for (const app::TopicTally& tally : tallies)
+        topics.push_back(tally.topic);
+    return topics;
+}
+
 TEST(FaceTest, weakestTopicsAreTheOnesThatLostTheMostQuestions)
 {
     using content::Topic;
-    struct Wrong {
-        Topic topic;
-        int count;
-    };
     struct Case {
         const char* name;
-        std::vector<Wrong> wrong;
+        std::map<Topic, int> wrong;
         std::vector<Topic> expected;
     };
     const Case cases[] = {
         { "all right", {}, {} },
         { "one topic worst", { { Topic::Hidrosfer, 3 }, { Topic::Atmosfer, 1 } },
             { Topic::Hidrosfer } },
-        { "a tie, in list order", { { Topic::Peta, 2 }, { Topic::Hidrosfer, 2 } },
-            { Topic::Hidrosfer, Topic::Peta } },
-        { "at most three",
-            { { Topic::Negara, 1 }, { Topic::Biosfer, 1 }, { Topic::Hakikat, 1 },
-                { Topic::Bencana, 1 } },
-            { Topic::Hakikat, Topic::Biosfer, Topic::Bencana } },
     };
     for (const Case& c : cases) {
         AppHarness h;
-        h.toFirstQuestion(0);
-        const auto& questions = h.app.packages().items(PackageId::Geo).questions;
-        std::map<Topic, int> wrongLeft, totals;
-        for (const Wrong& w : c.wrong)
-            wrongLeft[w.topic] = w.count;
-        for (std::size_t i = 0; i < questions.size(); ++i) {
-            const Topic topic = questions[i].topic;
-            ++totals[topic];
-            const bool wrong = wrongLeft[topic] > 0;
-            wrongLeft[topic] -= wrong;
-            const int option = wrong ? (questions[i].key + 1) % 5 : questions[i].key;
-            h.tap(packages::optionButtonName(
-                static_cast<int>(i) + 1, static_cast<model::Option>(option)));
-        }
-        h.tap("lihatskorebutton");
-        ASSERT_EQ(h.screen(), packages::kCatalogue[0].scoreScreen()) << c.name;
+        const auto totals = answerLosing(h, c.wrong);
         const auto weakest = h.app.face().weakestTopics(PackageId::Geo);
-        ASSERT_EQ(weakest.size(), c.expected.size()) << c.name;
-        for (std::size_t i = 0; i < weakest.size(); ++i) {
-            const Topic topic = c.expected[i];
-            const int lost = std::ranges::find(c.wrong, topic, &Wrong::topic)->count;
-            EXPECT_EQ(weakest[i].topic, topic) << c.name;
-            EXPECT_EQ(weakest[i].total, totals[topic]) << c.name;
-            EXPECT_EQ(weakest[i].correct, totals[topic] - lost) << c.name;
+        EXPECT_EQ(topicsOf(weakest), c.expected) << c.name;
+        for (const app::TopicTally& tally : weakest) {
+            EXPECT_EQ(tally.total, totals.at(tally.topic)) << c.name;
+            EXPECT_EQ(tally.lost(), c.wrong.at(tally.topic)) << c.name;
+        }
+    }
+}
+
+TEST(FaceTest, weakestTopicsTiedOnQuestionsLostComeInOrderOfTheShareLost)
+{
+    // Topics of UN Paket 01 with their totals, in the topic list's order.
+    AppHarness probe;
+    const auto totals = answerLosing(probe, {});
+    std::vector<std::pair<content::Topic, int>> listed;
+    for (const content::TopicInfo& info : content::topics()) {
+        if (totals.contains(info.topic))
+            listed.emplace_back(info.topic, totals.at(info.topic));
+    }
+    bool sawShares = false;
+    bool sawEqual = false;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        for (std::size_t j = i + 1; j < listed.size(); ++j) {
+            const auto [first, firstTotal] = listed[i];
+            const auto [second, secondTotal] = listed[j];
+            if (firstTotal > secondTotal && !sawShares) {
+                // The same number lost: all of the later, smaller topic comes first.
+                sawShares = true;
+                AppHarness h;
+                answerLosing(h, { { first, secondTotal }, { second, secondTotal } });
+                EXPECT_EQ(topicsOf(h.app.face().weakestTopics(PackageId::Geo)),
+                    (std::vector { second, first }));
+            } else if (firstTotal == secondTotal && !sawEqual) {
+                sawEqual = true;
+                AppHarness h;
+                answerLosing(h, { { first, 1 }, { second, 1 } });
+                EXPECT_EQ(topicsOf(h.app.face().weakestTopics(PackageId::Geo)),
+                    (std::vector { first, second }));
+            }
+        }
+    }
+    EXPECT_TRUE(sawShares && sawEqual) << "the bank's topic totals give no such pairs";
+
+    // One lost in each of four topics: the three with the largest share lost are listed.
+    std::map<content::Topic, int> four;
+    for (std::size_t i = 0; i < 4; ++i)
+        four[listed[i].first] = 1;
+    AppHarness h;
+    answerLosing(h, four);
+    const auto weakest = h.app.face().weakestTopics(PackageId::Geo);
+    ASSERT_EQ(weakest.size(), 3u);
+    const auto listedNow = topicsOf(weakest);
+    for (const auto& [topic, lost] : four) {
+        if (std::ranges::find(listedNow, topic) == listedNow.end()) {
+            for (const app::TopicTally& tally : weakest)
+                EXPECT_LE(tally.total, totals.at(topic)); // listed shares 1/total are no smaller
         }
     }
 }
