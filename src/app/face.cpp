@@ -145,7 +145,7 @@ std::vector<TopicTally> Face::weakestTopics(PackageId package) const
             weakest.push_back(tally);
     }
     // Of those, the ones that lost the largest share first: all 4 of 4 before 4 of 5.
-    std::ranges::stable_sort(weakest, [](const TopicTally& a, const TopicTally& b) {
+    std::stable_sort(weakest.begin(), weakest.end(), [](const TopicTally& a, const TopicTally& b) {
         return a.lost() * b.total > b.lost() * a.total;
     });
     if (weakest.size() > 3)
