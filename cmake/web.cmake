@@ -12,7 +12,7 @@ target_include_directories(nlohmann_json SYSTEM INTERFACE ${web_host_include})
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
 # The bank loader reports a broken bank by throwing.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 find_program(NODE_EXECUTABLE node REQUIRED)
