@@ -75,8 +75,8 @@ namespace {
         text.replace(
             QRegularExpression(u"<table(?=[\\s>])"_s, QRegularExpression::CaseInsensitiveOption),
             ruledTable(2));
-        text.replace(QRegularExpression(
-                         u"<(td|th)(?=[\\s>])"_s, QRegularExpression::CaseInsensitiveOption),
+        text.replace(
+            QRegularExpression(u"<(td|th)(?=[\\s>])"_s, QRegularExpression::CaseInsensitiveOption),
             ruledCells());
         return text;
     }
@@ -305,8 +305,8 @@ namespace {
                     if (y > top && y + needed(index) > bottom)
                         ++page, y = top;
                     if (&row == &block.rows.front() && !block.bookmark.isEmpty()) {
-                        bookmarks.push_back({ block.bookmark.toStdU16String(),
-                            block.bookmarkLevel, page, (mm(kPageHeightMm) - y) * 72.0 / kDpi });
+                        bookmarks.push_back({ block.bookmark.toStdU16String(), block.bookmarkLevel,
+                            page, (mm(kPageHeightMm) - y) * 72.0 / kDpi });
                     }
                     placed.push_back({ &row, page, y });
                     y += row.height + row.gapAfter;
@@ -329,8 +329,8 @@ namespace {
             }
             painter.end();
             m_buffer.close();
-            const std::string pdf = withLanguageAndOutline(
-                m_bytes.toStdString(), kLanguage, bookmarks);
+            const std::string pdf
+                = withLanguageAndOutline(m_bytes.toStdString(), kLanguage, bookmarks);
             return { QByteArray::fromStdString(pdf), pages };
         }
 
@@ -527,8 +527,8 @@ namespace {
 
     std::pair<QByteArray, int> writeQuestions(const Paper& paper)
     {
-        Sheet sheet(u"Naskah Soal Geografi %1"_s.arg(qs(paper.title())),
-            footerOf(paper, u"Naskah Soal"_s));
+        Sheet sheet(
+            u"Naskah Soal Geografi %1"_s.arg(qs(paper.title())), footerOf(paper, u"Naskah Soal"_s));
         addCover(sheet, paper);
         addSection(sheet, u"I. PILIHAN GANDA"_s,
             u"Pilihlah satu jawaban yang paling tepat di antara A, B, C, D, dan E!"_s,

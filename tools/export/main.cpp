@@ -82,8 +82,8 @@ struct Run {
     void add(const fs::path& path, std::string_view bytes, const std::string& what)
     {
         staging.add(path, bytes);
-        report.push_back("wrote " + path.string() + " (" + what + std::to_string(bytes.size())
-            + " bytes)");
+        report.push_back(
+            "wrote " + path.string() + " (" + what + std::to_string(bytes.size()) + " bytes)");
     }
 };
 
@@ -131,9 +131,8 @@ public:
     {
         if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
             return;
-        const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR")
-            ? QByteArray("/tmp")
-            : qgetenv("TMPDIR");
+        const QByteArray temporary
+            = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
         std::string name = temporary.toStdString() + "/latihan-geografi-export-XXXXXX";
         if (::mkdtemp(name.data()) == nullptr)
             return;

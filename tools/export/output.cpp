@@ -50,7 +50,8 @@ namespace {
 
     int flushFolder(const fs::path& folder)
     {
-        const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd
+            = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             return errno;
         const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
@@ -78,7 +79,7 @@ void Staging::addFolder(const fs::path& folder)
 {
     std::vector<fs::path> missing;
     for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
-        struct stat status {};
+        struct stat status { };
         if (::stat(at.c_str(), &status) == 0) {
             if (!S_ISDIR(status.st_mode))
                 throw OutputError(at.string() + " is a file, not a folder");

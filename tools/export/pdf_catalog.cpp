@@ -176,19 +176,19 @@ std::string withLanguageAndOutline(
     if (pdf.empty() || pdf.back() != '\n')
         pdf += '\n';
     std::vector<std::pair<long, std::size_t>> written;
-    const auto object = [&](long objectNumber, const std::string& generation,
-                            const std::string& body) {
-        written.emplace_back(objectNumber, pdf.size());
-        pdf += std::to_string(objectNumber) + " " + generation + " obj\n<<\n" + body
-            + ">>\nendobj\n";
-    };
+    const auto object
+        = [&](long objectNumber, const std::string& generation, const std::string& body) {
+              written.emplace_back(objectNumber, pdf.size());
+              pdf += std::to_string(objectNumber) + " " + generation + " obj\n<<\n" + body
+                  + ">>\nendobj\n";
+          };
     const std::string rootGeneration = root->substr(root->find_last_of(" \t\r\n") + 1);
     object(numberOf(*root), rootGeneration,
         catalog + "\n/Lang (" + std::string(language) + ")\n/Outlines " + std::to_string(outline)
             + " 0 R\n/PageMode /UseOutlines\n");
     object(outline, "0",
-        "/Type /Outlines\n" + firstLast(topLevel) + "/Count "
-            + std::to_string(bookmarks.size()) + "\n");
+        "/Type /Outlines\n" + firstLast(topLevel) + "/Count " + std::to_string(bookmarks.size())
+            + "\n");
     for (std::size_t i = 0; i < bookmarks.size(); ++i) {
         const Bookmark& mark = bookmarks[i];
         if (mark.page < 0 || static_cast<std::size_t>(mark.page) >= pages.size())

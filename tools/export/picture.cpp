@@ -120,9 +120,9 @@ namespace {
             return style.fill->isValid();
         }
         if (name == u"text-anchor") {
-            static const std::pair<QStringView, Qt::Alignment> kAnchors[] = {
-                { u"start", Qt::AlignLeft }, { u"middle", Qt::AlignHCenter },
-                { u"end", Qt::AlignRight } };
+            static const std::pair<QStringView, Qt::Alignment> kAnchors[]
+                = { { u"start", Qt::AlignLeft }, { u"middle", Qt::AlignHCenter },
+                      { u"end", Qt::AlignRight } };
             for (const auto& [anchor, alignment] : kAnchors) {
                 if (value == anchor) {
                     style.anchor = alignment;
@@ -154,9 +154,9 @@ namespace {
         for (const QXmlStreamAttribute& attribute : reader.attributes()) {
             const QStringView name = attribute.qualifiedName();
             const QString value = attribute.value().toString().trimmed();
-            const bool understood = isRoot ? harmlessOnRoot(name)
-                                           : apply(style, name, value)
-                    || (isText && (name == u"x" || name == u"y"));
+            const bool understood = isRoot
+                ? harmlessOnRoot(name)
+                : apply(style, name, value) || (isText && (name == u"x" || name == u"y"));
             if (!understood)
                 style.plain = false;
         }
@@ -198,7 +198,8 @@ Picture::Picture(std::string_view svg)
                     else if (reader.isCharacters())
                         text += reader.text();
                 }
-                if (!style.plain || !flat || !x || !y || style.families.isEmpty() || style.size <= 0)
+                if (!style.plain || !flat || !x || !y || style.families.isEmpty()
+                    || style.size <= 0)
                     continue;
                 taken.insert(textIndex);
                 text = text.simplified();
@@ -212,8 +213,8 @@ Picture::Picture(std::string_view svg)
                 font.setHintingPreference(QFont::PreferNoHinting);
                 // No ligatures: "fi" must come out of the PDF as two letters a search can find.
                 font.setStyleStrategy(QFont::PreferNoShaping);
-                m_labels.push_back({ text, QPointF(*x, *y), style.transform, font, *style.fill,
-                    style.anchor });
+                m_labels.push_back(
+                    { text, QPointF(*x, *y), style.transform, font, *style.fill, style.anchor });
             } else if (reader.isEndElement()) {
                 styles.pop_back();
             }
@@ -258,8 +259,8 @@ void Picture::render(QPainter& painter, const QRectF& bounds) const
     m_shapes->render(&painter, bounds);
     // The same mapping of the view box to the bounds as the renderer's.
     const QTransform toBounds = QTransform::fromTranslate(-m_viewBox.x(), -m_viewBox.y())
-        * QTransform::fromScale(bounds.width() / m_viewBox.width(),
-            bounds.height() / m_viewBox.height())
+        * QTransform::fromScale(
+            bounds.width() / m_viewBox.width(), bounds.height() / m_viewBox.height())
         * QTransform::fromTranslate(bounds.x(), bounds.y());
     for (const Label& label : m_labels) {
         painter.save();
