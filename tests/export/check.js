@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs latihan-geografi-export and reads what it wrote with independent readers: gift-pegjs
-// for GIFT, xmllint for Moodle XML, poppler's tools for the PDF. The expectations come from the
-// bank's own JSON files, not from the tool.
+// for GIFT, xmllint and a reader that drops white space as Moodle's does for Moodle XML,
+// poppler's tools for the PDF. The expectations come from the bank's own JSON files, not from
+// the tool. It also runs the tool where it cannot write: a full disk, a read-only folder, a file.
 "use strict";
 
 const assert = require("node:assert/strict");
