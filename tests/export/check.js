@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs latihan-geografi-export and reads what it wrote with independent readers: gift-pegjs
-// for GIFT, xmllint for Moodle XML, poppler's tools for the PDF. The expectations come from the
-// bank's own JSON files, not from the tool.
+// for GIFT, xmllint and a reader that drops white space as Moodle's does for Moodle XML,
+// poppler's tools for the PDF. The expectations come from the bank's own JSON files, not from
+// the tool. It also runs the tool where it cannot write: a full disk, a read-only folder, a file.
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -41,14 +42,25 @@ function pictureName(question) {
   return question.picture ? path.basename(question.picture) : null;
 }
 
-// Runs the tool; returns its stdout, which must name every file it was expected to write.
+// The environment of a terminal without a desktop session: no runtime folder, no Qt platform.
+function bareEnvironment() {
+  const env = { ...process.env };
+  delete env.XDG_RUNTIME_DIR;
+  delete env.QT_QPA_PLATFORM;
+  return env;
+}
+
+// Runs the tool; returns its stdout, which must name every file it was expected to write. A
+// successful run says nothing on standard error.
 function runTool(tool, args, files) {
-  const stdout = execFileSync(tool, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+  const run = spawnSync(tool, args, { encoding: "utf8", env: bareEnvironment() });
+  assert.equal(run.status, 0, `${args.join(" ")}: ${run.stderr}`);
+  assert.equal(run.stderr, "", `nothing on standard error for ${args.join(" ")}`);
   for (const file of files) {
-    assert.ok(stdout.includes(`wrote ${file}`), `stdout names ${file}:\n${stdout}`);
+    assert.ok(run.stdout.includes(`wrote ${file}`), `stdout names ${file}:\n${run.stdout}`);
     assert.ok(fs.existsSync(file), `${file} exists`);
   }
-  return stdout;
+  return run.stdout;
 }
 
 // GIFT's line breaks inside a text become spaces; everything else comes back as it was.
@@ -111,65 +123,92 @@ function checkGift(giftFile, bank, title, pictureFolder, contentDir) {
     assert.equal(got.type, "Essay", where);
     assert.equal(got.title, itemName(title, essay.number), where);
     assert.equal(got.stem.text, asGift(essay.question), where);
-    assert.ok(got.globalFeedback.text.startsWith(asGift(essay.answer)), `${where}: model answer`);
-    for (const point of essay.points)
-      assert.ok(got.globalFeedback.text.includes(`<li>${asGift(point)}</li>`), `${where}: ${point}`);
+    // General feedback is shown to students after the attempt: no model answer there.
+    assert.ok(!got.globalFeedback?.text, `${where}: no general feedback`);
   });
+  const text = fs.readFileSync(giftFile, "utf8");
+  for (const essay of bank.essays) {
+    assert.ok(!text.includes(asGift(essay.answer).replace(/[~=#{}:\\]/g, "\\$&")),
+      `${title} essay ${essay.number}: its model answer is nowhere in the GIFT file`);
+  }
 }
 
-// xmllint ends what it prints with a line break of its own.
-function xpath(file, expression) {
-  return execFileSync("xmllint", ["--xpath", expression, file], { encoding: "utf8" })
-    .replace(/\n$/, "");
-}
-
-// An XPath string literal for any text.
-function literal(text) {
-  if (!text.includes('"')) return `"${text}"`;
-  return `concat(${text.split('"').map((part) => `"${part}"`).join(", '\"', ")})`;
-}
-
-function checkMoodleXml(xmlFile, bank, title, contentDir) {
+// The file as Moodle's importer reads it: an element tree whose character data lost every piece
+// that was only white space. Moodle trims each text it takes from it.
+function readAsMoodle(reader, xmlFile) {
   const lint = spawnSync("xmllint", ["--noout", xmlFile], { encoding: "utf8" });
   assert.equal(lint.status, 0, `xmllint: ${lint.stderr}`);
-  assert.equal(Number(xpath(xmlFile, "count(/quiz/question[@type='multichoice'])")),
-    bank.questions.length, "one multichoice question per question");
-  assert.equal(Number(xpath(xmlFile, "count(/quiz/question[@type='essay'])")),
-    bank.essays.length, "one essay question per essay");
-  const categories = [...Array(bank.questions.length + bank.essays.length).keys()].map((i) =>
-    xpath(xmlFile, `string(/quiz/question[@type!='category'][${i + 1}]`
-      + "/preceding-sibling::question[@type='category'][1]/category/text)"));
+  return JSON.parse(execFileSync(reader, [xmlFile], { encoding: "utf8", maxBuffer: 1 << 28 }));
+}
+
+function child(element, tag) {
+  const found = element.children.filter((c) => c.tag === tag);
+  assert.equal(found.length, 1, `one <${tag}> in <${element.tag}>`);
+  return found[0];
+}
+
+function textOf(element, tag) {
+  return child(child(element, tag), "text").text.trim();
+}
+
+// What an XML reader makes of a text's line ends, and Moodle of its ends.
+function asMoodle(text) {
+  return text.replace(/\r\n?/g, "\n").trim();
+}
+
+function checkMoodleXml(reader, xmlFile, bank, title, contentDir) {
+  const quiz = readAsMoodle(reader, xmlFile);
+  assert.equal(quiz.tag, "quiz");
+  const items = [];
+  const categories = [];
+  let category = null;
+  for (const question of quiz.children) {
+    if (question.attributes.type === "category") {
+      category = textOf(question, "category");
+    } else {
+      items.push(question);
+      categories.push(category);
+    }
+  }
+  assert.equal(items.length, bank.questions.length + bank.essays.length, "one question per item");
   checkCategories(categories, bank, title);
 
   bank.questions.forEach((question, i) => {
     const where = `${title} question ${question.number}`;
-    const q = `/quiz/question[@type='multichoice'][${i + 1}]`;
-    assert.equal(xpath(xmlFile, `string(${q}/name/text)`), itemName(title, question.number), where);
+    const got = items[i];
+    assert.equal(got.attributes.type, "multichoice", where);
+    assert.equal(textOf(got, "name"), itemName(title, question.number), where);
     const name = pictureName(question);
     const stem = name ? withPicture(question.text, `@@PLUGINFILE@@/${name}`, question.number)
                       : question.text;
-    assert.equal(xpath(xmlFile, `string(${q}/questiontext/text)`), stem, `${where}: stem`);
-    const key = question.options[kLetters.indexOf(question.key)];
-    assert.equal(xpath(xmlFile, `string(${q}/answer[@fraction='100']/text)`), key, `${where}: key`);
-    assert.equal(Number(xpath(xmlFile, `count(${q}/answer)`)), 5, `${where}: five options`);
-    assert.equal(xpath(xmlFile, `string(${q}/generalfeedback/text)`), question.solution, where);
+    assert.equal(textOf(got, "questiontext"), asMoodle(stem), `${where}: stem`);
+    assert.equal(textOf(got, "generalfeedback"), asMoodle(question.solution), `${where}: solution`);
+    const answers = got.children.filter((c) => c.tag === "answer");
+    assert.deepEqual(answers.map((a) => child(a, "text").text.trim()),
+      question.options.map(asMoodle), `${where}: options in order`);
+    assert.deepEqual(answers.map((a) => a.attributes.fraction),
+      question.options.map((_, k) => (k === kLetters.indexOf(question.key) ? "100" : "0")),
+      `${where}: the key`);
+    const files = child(got, "questiontext").children.filter((c) => c.tag === "file");
+    assert.deepEqual(files.map((f) => f.attributes.name), name ? [name] : [], `${where}: picture`);
     if (name) {
-      const file = `${q}/questiontext/file[@name=${literal(name)}]`;
-      assert.equal(xpath(xmlFile, `string(${file}/@encoding)`), "base64", `${where}: picture`);
-      const bytes = Buffer.from(xpath(xmlFile, `string(${file})`), "base64");
+      assert.equal(files[0].attributes.encoding, "base64", `${where}: picture`);
       if (contentDir)
-        assert.ok(bytes.equals(fs.readFileSync(path.join(contentDir, question.picture))),
+        assert.ok(Buffer.from(files[0].text, "base64")
+          .equals(fs.readFileSync(path.join(contentDir, question.picture))),
           `${where}: the embedded picture is the bank's`);
-    } else {
-      assert.equal(Number(xpath(xmlFile, `count(${q}/questiontext/file)`)), 0, where);
     }
   });
   bank.essays.forEach((essay, i) => {
     const where = `${title} essay ${essay.number}`;
-    const q = `/quiz/question[@type='essay'][${i + 1}]`;
-    assert.equal(xpath(xmlFile, `string(${q}/questiontext/text)`), essay.question, where);
-    assert.ok(xpath(xmlFile, `string(${q}/graderinfo/text)`).startsWith(essay.answer),
-      `${where}: the model answer as grader information`);
+    const got = items[bank.questions.length + i];
+    assert.equal(got.attributes.type, "essay", where);
+    assert.equal(textOf(got, "questiontext"), asMoodle(essay.question), where);
+    assert.equal(textOf(got, "generalfeedback"), "", `${where}: nothing for students to see`);
+    const guide = textOf(got, "graderinfo");
+    assert.ok(guide.startsWith(asMoodle(essay.answer)), `${where}: the model answer for the grader`);
+    for (const point of essay.points)
+      assert.ok(guide.includes(`<li>${asMoodle(point)}</li>`), `${where}: ${point}`);
   });
 }
 
@@ -245,10 +284,109 @@ function checkFirstPage(file, outDir) {
   assert.ok(dark > 0.01 && dark < 0.3, `first page has print on it (${dark})`);
 }
 
-function checkPdf(bookletFile, keyFile, bank, title, outDir) {
+// The document catalog of a PDF, read from its last cross-reference section back through the
+// earlier ones, as a reader finds it.
+function pdfCatalog(file) {
+  const pdf = fs.readFileSync(file).toString("latin1");
+  const objects = new Map();
+  let root = null;
+  for (let at = Number(/startxref\s+(\d+)\s+%%EOF\s*$/.exec(pdf)[1]); at !== null;) {
+    const section = pdf.slice(at, pdf.indexOf(">>", pdf.indexOf("trailer", at)) + 2);
+    assert.ok(section.startsWith("xref"), `${file}: a cross-reference table at ${at}`);
+    const lines = section.slice(4, section.indexOf("trailer")).trim().split(/\r?\n/);
+    for (let i = 0; i < lines.length;) {
+      const [first, count] = lines[i++].trim().split(/\s+/).map(Number);
+      for (let k = 0; k < count; ++k, ++i) {
+        const [offset, , type] = lines[i].trim().split(/\s+/);
+        if (type === "n" && !objects.has(first + k)) objects.set(first + k, Number(offset));
+      }
+    }
+    const trailer = section.slice(section.indexOf("trailer"));
+    root ??= Number(/\/Root\s+(\d+)\s+\d+\s+R/.exec(trailer)[1]);
+    const prev = /\/Prev\s+(\d+)/.exec(trailer);
+    at = prev ? Number(prev[1]) : null;
+  }
+  const offset = objects.get(root);
+  return pdf.slice(offset, pdf.indexOf("endobj", offset));
+}
+
+// The outline as poppler reads it: [{ title, page, children }].
+function pdfOutline(file) {
+  const xml = execFileSync("pdftohtml", ["-xml", "-i", "-q", "-stdout", file],
+    { encoding: "utf8", maxBuffer: 1 << 26 });
+  const start = xml.indexOf("<outline>");
+  assert.ok(start >= 0, `${file} has an outline`);
+  const top = [];
+  const levels = [];
+  let last = null;
+  for (const m of xml.slice(start).matchAll(/<outline>|<\/outline>|<item page="(\d+)">([^<]*)<\/item>/g)) {
+    if (m[0] === "<outline>") {
+      levels.push(levels.length === 0 ? top : last.children);
+    } else if (m[0] === "</outline>") {
+      levels.pop();
+      if (levels.length === 0) break;
+    } else {
+      last = { title: m[2], page: Number(m[1]), children: [] };
+      levels[levels.length - 1].push(last);
+    }
+  }
+  return top;
+}
+
+// Each part has its bookmark, each item one below it, pointing at the page where it starts.
+function checkOutline(file, parts) {
+  const pages = pdfText(file).split("\f").map(flat);
+  const outline = pdfOutline(file);
+  assert.deepEqual(outline.map((part) => part.title), parts.map((part) => part.title),
+    `${file}: a bookmark for each part`);
+  parts.forEach((part, i) => {
+    assert.deepEqual(outline[i].children.map((item) => item.title),
+      part.items.map((item) => `Soal ${item.number}`), `${file}: ${part.title}, item by item`);
+    outline[i].children.forEach((item, k) =>
+      assert.ok(pages[item.page - 1].includes(flat(part.items[k].start)),
+        `${file}: ${item.title} points at page ${item.page}, where it starts`));
+  });
+}
+
+// The labels of a bank picture, as the SVG spells them.
+function pictureLabels(svg) {
+  const entities = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
+  return [...svg.matchAll(/<text\b[^>]*>([^<]*)<\/text>/g)]
+    .map((m) => m[1].replace(/&(\w+);/g, (_, name) => entities[name])
+      .replace(/&#(\d+);/g, (_, code) => String.fromCodePoint(Number(code))).trim())
+    .filter((label) => label !== "");
+}
+
+// The words pdftotext finds, each as it stands on the page.
+function pdfWords(file) {
+  const html = execFileSync("pdftotext", ["-bbox", "-enc", "UTF-8", file, "-"],
+    { encoding: "utf8", maxBuffer: 1 << 26 });
+  return new Set([...html.matchAll(/<word [^>]*>([^<]*)<\/word>/g)].map((m) => plain(m[1])));
+}
+
+// A table header of one word is printed as one word, not split across two lines.
+function checkHeaders(words, html, where) {
+  for (const m of html.matchAll(/<th>([^<\s]+)<\/th>/g))
+    assert.ok(words.has(plain(m[1])), `${where}: the header "${m[1]}" is one word`);
+}
+
+function checkPdf(bookletFile, keyFile, bank, title, outDir, contentDir) {
   checkPages(bookletFile);
   checkPages(keyFile);
   checkFirstPage(bookletFile, outDir);
+  for (const file of [bookletFile, keyFile])
+    assert.match(pdfCatalog(file), /\/Lang\s*\(id\)/, `${file}: the document's language`);
+  const number = (item) => `${item.number}.`;
+  const essays = bank.essays.map((e) => ({ number: e.number, start: number(e) + fragments(e.question)[0] }));
+  checkOutline(bookletFile, [
+    { title: "I. Pilihan ganda",
+      items: bank.questions.map((q) => ({ number: q.number, start: number(q) + fragments(q.text)[0] })) },
+    ...(essays.length ? [{ title: "II. Uraian", items: essays }] : [])]);
+  checkOutline(keyFile, [
+    { title: "A. Kunci pilihan ganda", items: [] },
+    { title: "B. Pembahasan pilihan ganda",
+      items: bank.questions.map((q) => ({ number: q.number, start: `${number(q)}Kunci:` })) },
+    ...(essays.length ? [{ title: "C. Jawaban uraian", items: essays }] : [])]);
   const booklet = bodyText(bookletFile);
   assert.ok(booklet.includes(title.toUpperCase()), "the package's title");
   assert.ok(booklet.includes("PETUNJUK UMUM"), "the instructions");
@@ -259,6 +397,18 @@ function checkPdf(bookletFile, keyFile, bank, title, outDir) {
       assertHolds(booklet, `${"ABCDE"[k]}.${option}`, `${where} option ${"ABCDE"[k]}`));
   }
   for (const essay of bank.essays) assertHolds(booklet, essay.question, `${title} essay ${essay.number}`);
+  for (const question of bank.questions.filter((q) => q.picture)) {
+    const svg = fs.readFileSync(path.join(contentDir, question.picture), "utf8");
+    for (const label of pictureLabels(svg))
+      assert.ok(flat(booklet).includes(flat(label)),
+        `${title} question ${question.number}: the picture's label "${label}" is text`);
+  }
+  const bookletWords = pdfWords(bookletFile);
+  for (const item of [...bank.questions.map((q) => q.text), ...bank.essays.map((e) => e.question)])
+    checkHeaders(bookletWords, item, `${title} booklet`);
+  const keyWords = pdfWords(keyFile);
+  for (const item of [...bank.questions.map((q) => q.solution), ...bank.essays.map((e) => e.question)])
+    checkHeaders(keyWords, item, `${title} answer key`);
 
   const key = bodyText(keyFile);
   const keys = [...key.replace(/\s+/g, "").matchAll(/Kunci:([A-E])\./g)].map((m) => m[1]);
@@ -277,10 +427,38 @@ function fresh(dir) {
   return dir;
 }
 
+// Every file below a folder with its bytes: what a failed run must leave as it found it.
+function snapshot(dir) {
+  const files = {};
+  for (const name of fs.readdirSync(dir, { recursive: true }).sort()) {
+    const file = path.join(dir, name);
+    files[name] = fs.statSync(file).isDirectory() ? "folder" : fs.readFileSync(file, "latin1");
+  }
+  return files;
+}
+
+// A run that fails: status 1, nothing claimed written, a message naming the path and the
+// system's reason, and the folder as it was.
+function assertFails(run, dir, before, message, where) {
+  assert.equal(run.status, 1, `${where}: status (${run.stderr})`);
+  assert.equal(run.stdout, "", `${where}: no file is reported as written`);
+  assert.match(run.stderr, message, `${where}: the message`);
+  assert.deepEqual(snapshot(dir), before, `${where}: no new or changed file, no temporary file`);
+}
+
+// The files a run of FORMAT for every package writes at the top of its folder.
+function targets(format) {
+  return Object.values(kTitles).flatMap((title) => ({
+    gift: [`${slug(title)}.gift`],
+    "moodle-xml": [`${slug(title)}.xml`],
+    pdf: [`${slug(title)}-soal.pdf`, `${slug(title)}-kunci.pdf`],
+  })[format]);
+}
+
 const [mode, ...args] = process.argv.slice(2);
 if (mode === "gift" || mode === "moodle-xml" || mode === "pdf") {
-  // check.js FORMAT TOOL SUFFIX CONTENT_DIR OUT_DIR
-  const [tool, suffix, contentDir, outDir] = args;
+  // check.js FORMAT TOOL READER SUFFIX CONTENT_DIR OUT_DIR
+  const [tool, reader, suffix, contentDir, outDir] = args;
   const title = kTitles[suffix];
   const bank = readBank(path.join(contentDir, `${suffix}.json`));
   const dir = fresh(outDir);
@@ -290,27 +468,28 @@ if (mode === "gift" || mode === "moodle-xml" || mode === "pdf") {
     checkGift(`${base}.gift`, bank, title, `${slug(title)}-gambar`, contentDir);
   } else if (mode === "moodle-xml") {
     runTool(tool, ["moodle-xml", suffix, dir], [`${base}.xml`]);
-    checkMoodleXml(`${base}.xml`, bank, title, contentDir);
+    checkMoodleXml(reader, `${base}.xml`, bank, title, contentDir);
   } else {
     runTool(tool, ["pdf", suffix, dir], [`${base}-soal.pdf`, `${base}-kunci.pdf`]);
-    checkPdf(`${base}-soal.pdf`, `${base}-kunci.pdf`, bank, title, dir);
+    checkPdf(`${base}-soal.pdf`, `${base}-kunci.pdf`, bank, title, dir, contentDir);
   }
 } else if (mode === "fixture") {
-  // check.js fixture FIXTURE_TOOL FIXTURE_JSON OUT_DIR: texts full of the formats' specials.
-  const [tool, fixture, outDir] = args;
+  // check.js fixture FIXTURE_TOOL READER FIXTURE_JSON OUT_DIR: texts full of the formats' specials.
+  const [tool, reader, fixture, outDir] = args;
   const dir = fresh(outDir);
   execFileSync(tool, [fixture, dir]);
   const bank = readBank(fixture);
   checkGift(path.join(dir, "t.gift"), bank, "USBN 2013", "t-gambar", null);
-  checkMoodleXml(path.join(dir, "t.xml"), bank, "USBN 2013", null);
+  checkMoodleXml(reader, path.join(dir, "t.xml"), bank, "USBN 2013", null);
 } else if (mode === "arguments") {
-  // check.js arguments TOOL OUT_DIR: a bad argument gets the usage line and status 2.
+  // check.js arguments TOOL OUT_DIR: a bad argument gets the usage line and status 2; a folder
+  // that is a file gets a message saying so.
   const [tool, outDir] = args;
   const dir = fresh(outDir);
   const aFile = path.join(dir, "a-file");
   fs.writeFileSync(aFile, "");
   const bad = [[], ["gift"], ["gift", "geo"], ["docx", "geo", dir], ["gift", "geo7", dir],
-    ["gift", "GEO", dir], ["pdf", "all", ""], ["gift", "geo", "--out"], ["gift", "geo", aFile],
+    ["gift", "GEO", dir], ["pdf", "all", ""], ["gift", "geo", "--out"],
     ["gift", "geo", dir, "extra"]];
   for (const argv of bad) {
     const run = spawnSync(tool, argv, { encoding: "utf8" });
@@ -318,7 +497,18 @@ if (mode === "gift" || mode === "moodle-xml" || mode === "pdf") {
     assert.match(run.stderr, /^usage: latihan-geografi-export /, `usage for ${JSON.stringify(argv)}`);
     assert.equal(run.stdout, "", `nothing written for ${JSON.stringify(argv)}`);
   }
-  assert.deepEqual(fs.readdirSync(dir), ["a-file"], "no file written by a bad call");
+  const before = snapshot(dir);
+  const asFolder = [
+    [aFile, new RegExp(`^latihan-geografi-export: ${aFile} is a file, not a folder\n$`)],
+    [path.join(aFile, "ekspor"),
+      new RegExp(`^latihan-geografi-export: cannot make folder ${aFile}/ekspor: Not a directory\n$`)],
+  ];
+  for (const format of ["gift", "moodle-xml", "pdf"]) {
+    for (const [folder, message] of asFolder) {
+      assertFails(spawnSync(tool, [format, "geo", folder], { encoding: "utf8", env: bareEnvironment() }),
+        dir, before, message, `${format} into ${folder}`);
+    }
+  }
   const help = spawnSync(tool, ["--help"], { encoding: "utf8" });
   assert.equal(help.status, 0);
   assert.match(help.stdout, /^usage: /);
@@ -327,7 +517,55 @@ if (mode === "gift" || mode === "moodle-xml" || mode === "pdf") {
   const stdout = runTool(tool, ["moodle-xml", "all", nested],
     Object.values(kTitles).map((title) => path.join(nested, `${slug(title)}.xml`)));
   assert.equal(stdout.trim().split("\n").length, 4, "one line per file");
+} else if (mode === "full-disk") {
+  // check.js full-disk TOOL OUT_DIR: every format run for all packages where the largest file
+  // cannot be written whole. The kernel's file size limit stands in for a full disk: the write
+  // fails part way with the system's reason, as on a full disk, without a file system to fill.
+  const [tool, outDir] = args;
+  for (const format of ["gift", "moodle-xml", "pdf"]) {
+    const whole = fresh(path.join(outDir, `${format}-whole`));
+    runTool(tool, [format, "all", whole], []);
+    const sizes = targets(format).map((name) => fs.statSync(path.join(whole, name)).size);
+    const limit = Math.max(...sizes) - 1;
+    assert.ok(sizes.indexOf(Math.max(...sizes)) > 0, `${format}: a file is staged before the one that fails`);
+    const dir = fresh(path.join(outDir, format));
+    for (const name of targets(format)) fs.writeFileSync(path.join(dir, name), `earlier ${name}\n`);
+    const before = snapshot(dir);
+    // An ignored SIGXFSZ stays ignored across exec, so the write fails with EFBIG instead.
+    const run = spawnSync("sh", ["-c", 'trap "" XFSZ; exec prlimit --fsize="$0" -- "$@"',
+      String(limit), tool, format, "all", dir], { encoding: "utf8", env: bareEnvironment() });
+    assertFails(run, dir, before,
+      new RegExp(`^latihan-geografi-export: cannot write ${dir}/[a-z0-9-]+\\.(gift|xml|pdf): File too large\n$`),
+      `${format} all on a full disk`);
+  }
+} else if (mode === "read-only") {
+  // check.js read-only TOOL OUT_DIR: a folder the user may not write in. Permission bits do not
+  // stop root, so as root the tool runs as the unprivileged user "nobody".
+  const [tool, outDir] = args;
+  const dir = fresh(path.join(outDir, "read-only"));
+  fs.writeFileSync(path.join(dir, "un-paket-01.xml"), "earlier\n");
+  const asRoot = process.getuid() === 0;
+  const options = { encoding: "utf8", env: bareEnvironment(), ...(asRoot ? { uid: 65534, gid: 65534 } : {}) };
+  if (asRoot) {
+    const probe = spawnSync(tool, ["--help"], options);
+    if (probe.status !== 0) {
+      console.log(`skipped: the user nobody cannot run ${tool}`);
+      process.exit(77);
+    }
+  } else {
+    fs.chmodSync(dir, 0o555);
+  }
+  const before = snapshot(dir);
+  const cases = [
+    [["moodle-xml", "geo", dir], `cannot write ${dir}/un-paket-01.xml: Permission denied`],
+    [["gift", "all", path.join(dir, "baru", "ekspor")],
+      `cannot make folder ${dir}/baru: Permission denied`],
+  ];
+  for (const [argv, message] of cases)
+    assertFails(spawnSync(tool, argv, options), dir, before,
+      new RegExp(`^latihan-geografi-export: ${message}\n$`), argv.join(" "));
+  if (!asRoot) fs.chmodSync(dir, 0o755);
 } else {
-  console.error("usage: check.js gift|moodle-xml|pdf|fixture|arguments ...");
+  console.error("usage: check.js gift|moodle-xml|pdf|fixture|arguments|full-disk|read-only ...");
   process.exit(2);
 }

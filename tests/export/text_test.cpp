@@ -14,6 +14,7 @@ using exporter::base64;
 using exporter::giftEscaped;
 using exporter::splitAfterFirstParagraph;
 using exporter::topLevelBlocks;
+using exporter::xmlCdata;
 using exporter::xmlEscaped;
 
 struct Case {
@@ -47,6 +48,21 @@ TEST(ExportTextTest, xmlEscapesEntitiesAndDropsForbiddenControls)
     };
     for (const Case& c : cases)
         EXPECT_EQ(xmlEscaped(c.in), c.out) << c.in;
+}
+
+TEST(ExportTextTest, cdataKeepsTextWholeAndSplitsOnlyItsEnd)
+{
+    const Case cases[] = {
+        { "P<sub>A</sub> × P<sub>B</sub> &amp; 1",
+            "<![CDATA[P<sub>A</sub> × P<sub>B</sub> &amp; 1]]>" },
+        { "", "<![CDATA[]]>" },
+        { "a]]>b", "<![CDATA[a]]]]><![CDATA[>b]]>" },
+        { "]]>]]>", "<![CDATA[]]]]><![CDATA[>]]]]><![CDATA[>]]>" },
+        { "a]>b]]c", "<![CDATA[a]>b]]c]]>" },
+        { std::string("a\x01\x1f\tb\r\nc\rd", 10), "<![CDATA[a\tb\nc\nd]]>" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(xmlCdata(c.in), c.out) << c.in;
 }
 
 TEST(ExportTextTest, base64MatchesTheStandardVectors)

@@ -3,14 +3,16 @@
 
 #include "tools/export/booklet.h"
 
+#include "tools/export/pdf_catalog.h"
+#include "tools/export/picture.h"
 #include "tools/export/text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -52,14 +54,30 @@ namespace {
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
 
+    // A ruled table: every cell gets the table's own border, so that inner and outer lines are
+    // one weight, and room between its text and its lines.
+    QString ruledTable(double paddingPt)
+    {
+        return u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" "
+               "style=\"border-collapse: collapse; border-color: #000000;\""_s.arg(
+                   cssPx(paddingPt));
+    }
+    QString ruledCells()
+    {
+        return u"<\\1 style=\"border-width: 1px; border-style: solid; border-color: #000000; "
+               "padding-left: %1px; padding-right: %1px;\""_s.arg(cssPx(4));
+    }
+
     // The bank's tables drawn with ruled cells, as on a printed paper.
     QString printable(std::string_view html)
     {
         QString text = qs(html);
         text.replace(
             QRegularExpression(u"<table(?=[\\s>])"_s, QRegularExpression::CaseInsensitiveOption),
-            u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" "
-            "style=\"border-collapse: collapse; border-color: #000000;\""_s.arg(cssPx(3)));
+            ruledTable(2));
+        text.replace(
+            QRegularExpression(u"<(td|th)(?=[\\s>])"_s, QRegularExpression::CaseInsensitiveOption),
+            ruledCells());
         return text;
     }
 
@@ -77,7 +95,7 @@ namespace {
     struct Part {
         QPointF at;
         std::unique_ptr<QTextDocument> text;
-        std::shared_ptr<QSvgRenderer> picture;
+        std::shared_ptr<const Picture> picture;
         QSizeF size;
         double ruleWidth = 0; // a horizontal rule of this width, `size.width()` long
     };
@@ -112,11 +130,14 @@ namespace {
         return height;
     }
 
-    // Rows that go on one page together when they fit on one.
+    // Rows that go on one page together when they fit on one; the first never stays alone at
+    // the foot of a page.
     struct Block {
         std::vector<Row> rows;
         double spaceAfter = 0;
         QString what; // "soal 12", for the message when a row does not fit on a page
+        QString bookmark; // its entry in the PDF's outline, if any
+        int bookmarkLevel = 0;
 
         double height() const
         {
@@ -127,14 +148,18 @@ namespace {
         }
     };
 
+    // The language of every text the export writes, for screen readers and hyphenation.
+    constexpr std::string_view kLanguage = "id";
+
     // An A4 document: its blocks are paged, then every page is drawn with its footer.
     class Sheet {
     public:
-        Sheet(const QString& path, const QString& title, QString footer)
-            : m_writer(path)
-            , m_path(path)
+        Sheet(const QString& title, QString footer)
+            : m_buffer(&m_bytes)
+            , m_writer(&m_buffer)
             , m_footer(std::move(footer))
         {
+            m_buffer.open(QIODevice::WriteOnly);
             m_writer.setPageSize(QPageSize(QPageSize::A4));
             m_writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
             m_writer.setResolution(kDpi);
@@ -154,6 +179,10 @@ namespace {
             document->documentLayout()->setPaintDevice(&m_writer);
             document->setDefaultFont(m_font);
             document->setDocumentMargin(0);
+            // A word too wide for its table cell by a rounding stays whole, not split anywhere.
+            QTextOption option = document->defaultTextOption();
+            option.setWrapMode(QTextOption::WordWrap);
+            document->setDefaultTextOption(option);
             document->setDefaultStyleSheet(u"p { margin-top: 0px; margin-bottom: %1px; } "
                                            "ul, ol { margin-top: 0px; margin-bottom: %1px; } "
                                            "li { margin-bottom: %2px; }"_s.arg(cssPx(3))
@@ -200,11 +229,14 @@ namespace {
 
         Row pictureRow(std::string_view svg, double indent, const QString& what)
         {
-            auto renderer = std::make_shared<QSvgRenderer>(
-                QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
-            const QSizeF box = renderer->viewBoxF().size();
-            if (!renderer->isValid() || box.isEmpty())
-                throw std::runtime_error("the picture of " + what.toStdString() + " is not SVG");
+            std::shared_ptr<const Picture> picture;
+            try {
+                picture = std::make_shared<const Picture>(svg);
+            } catch (const std::runtime_error& error) {
+                throw std::runtime_error(
+                    "the picture of " + what.toStdString() + ": " + error.what());
+            }
+            const QSizeF box = picture->size();
             double w = std::min(width() - indent, mm(125));
             double h = w * box.height() / box.width();
             if (h > mm(95)) {
@@ -214,7 +246,7 @@ namespace {
             Row row;
             row.height = h;
             row.gapAfter = mm(2.5);
-            row.parts.push_back({ QPointF(indent, 0), nullptr, std::move(renderer), QSizeF(w, h) });
+            row.parts.push_back({ QPointF(indent, 0), nullptr, std::move(picture), QSizeF(w, h) });
             return row;
         }
 
@@ -231,8 +263,8 @@ namespace {
 
         void add(Block block) { m_blocks.push_back(std::move(block)); }
 
-        // Pages the blocks and draws every page; returns the page count.
-        int finish()
+        // Pages the blocks and draws every page; returns the PDF and its page count.
+        std::pair<QByteArray, int> finish()
         {
             struct Placed {
                 const Row* row;
@@ -242,11 +274,24 @@ namespace {
             const double top = mm(kTopMarginMm);
             const double bottom = mm(kPageHeightMm - kBottomMarginMm);
             std::vector<const Row*> rows;
+            std::vector<bool> keeps; // whether a row stays on the page of the one after it
             for (const Block& block : m_blocks) {
-                for (const Row& row : block.rows)
+                for (const Row& row : block.rows) {
+                    keeps.push_back(
+                        row.keepWithNext || (&row == &block.rows.front() && block.rows.size() > 1));
                     rows.push_back(&row);
+                }
             }
+            // The height a row needs below it on its page: itself and the rows it keeps with,
+            // unless together they would not fit on any page.
+            const auto needed = [&](std::size_t index) {
+                double height = rows[index]->height;
+                for (std::size_t i = index; keeps[i] && i + 1 < rows.size(); ++i)
+                    height += rows[i]->gapAfter + rows[i + 1]->height;
+                return height <= bottom - top ? height : rows[index]->height;
+            };
             std::vector<Placed> placed;
+            std::vector<Bookmark> bookmarks;
             int page = 0;
             double y = top;
             std::size_t index = 0;
@@ -254,17 +299,18 @@ namespace {
                 if (y > top && y + block.height() > bottom && block.height() <= bottom - top)
                     ++page, y = top;
                 for (const Row& row : block.rows) {
-                    ++index;
                     if (row.height > bottom - top)
                         throw std::runtime_error(
                             block.what.toStdString() + " has a paragraph taller than a page");
-                    double needed = row.height;
-                    if (row.keepWithNext && index < rows.size())
-                        needed += row.gapAfter + rows[index]->height;
-                    if (y > top && y + needed > bottom)
+                    if (y > top && y + needed(index) > bottom)
                         ++page, y = top;
+                    if (&row == &block.rows.front() && !block.bookmark.isEmpty()) {
+                        bookmarks.push_back({ block.bookmark.toStdU16String(), block.bookmarkLevel,
+                            page, (mm(kPageHeightMm) - y) * 72.0 / kDpi });
+                    }
                     placed.push_back({ &row, page, y });
                     y += row.height + row.gapAfter;
+                    ++index;
                 }
                 y += block.spaceAfter;
             }
@@ -272,7 +318,7 @@ namespace {
 
             QPainter painter;
             if (!painter.begin(&m_writer))
-                throw std::runtime_error("cannot write " + m_path.toStdString());
+                throw std::runtime_error("the PDF writer cannot start");
             std::size_t next = 0;
             for (int p = 0; p < pages; ++p) {
                 if (p > 0)
@@ -282,7 +328,10 @@ namespace {
                 drawFooter(painter, p + 1, pages);
             }
             painter.end();
-            return pages;
+            m_buffer.close();
+            const std::string pdf
+                = withLanguageAndOutline(m_bytes.toStdString(), kLanguage, bookmarks);
+            return { QByteArray::fromStdString(pdf), pages };
         }
 
     private:
@@ -299,7 +348,7 @@ namespace {
                     // A drawing may reach past its view box, as a coastline past the map's edge.
                     painter.save();
                     painter.setClipRect(QRectF(at, part.size));
-                    part.picture->render(&painter, QRectF(at, part.size));
+                    part.picture->render(painter, QRectF(at, part.size));
                     painter.restore();
                 } else {
                     painter.save();
@@ -328,8 +377,9 @@ namespace {
             painter.restore();
         }
 
+        QByteArray m_bytes;
+        QBuffer m_buffer;
         QPdfWriter m_writer;
-        QString m_path;
         QString m_footer;
         QFont m_font;
         std::vector<Block> m_blocks;
@@ -409,9 +459,12 @@ namespace {
         sheet.add(std::move(instructions));
     }
 
-    void addSection(Sheet& sheet, const QString& heading, const QString& instruction)
+    // A part of the document, with its entry in the outline.
+    void addSection(
+        Sheet& sheet, const QString& heading, const QString& instruction, const QString& bookmark)
     {
         Block block;
+        block.bookmark = bookmark;
         Row row = sheet.textRow(u"<p><b>%1</b></p><p><i>%2</i></p>"_s.arg(heading, instruction));
         row.gapAfter = mm(3);
         row.keepWithNext = true;
@@ -429,11 +482,20 @@ namespace {
         return QChar(u'A' + static_cast<char16_t>(option));
     }
 
-    void addQuestion(Sheet& sheet, const Paper& paper, const content::Question& question)
+    // A block for one item, under its part in the outline.
+    Block itemBlock(int itemNumber, const QString& what, double spaceAfter)
     {
         Block block;
-        block.spaceAfter = mm(4);
-        block.what = u"soal %1"_s.arg(question.number);
+        block.spaceAfter = spaceAfter;
+        block.what = u"%1 %2"_s.arg(what).arg(itemNumber);
+        block.bookmark = u"Soal %1"_s.arg(itemNumber);
+        block.bookmarkLevel = 1;
+        return block;
+    }
+
+    void addQuestion(Sheet& sheet, const Paper& paper, const content::Question& question)
+    {
+        Block block = itemBlock(question.number, u"soal"_s, mm(4));
         const auto svg = paper.picture(question);
         const SplitText split
             = svg ? splitAfterFirstParagraph(question.text) : SplitText { question.text, {} };
@@ -453,9 +515,7 @@ namespace {
 
     void addEssay(Sheet& sheet, const content::Essay& essay)
     {
-        Block block;
-        block.spaceAfter = mm(5);
-        block.what = u"soal %1"_s.arg(essay.number);
+        Block block = itemBlock(essay.number, u"soal"_s, mm(5));
         sheet.addText(block, essay.question, kNumberColumn, number(essay.number));
         sheet.add(std::move(block));
     }
@@ -465,18 +525,20 @@ namespace {
         return u"Latihan Geografi · %1 · %2"_s.arg(qs(paper.title()), what);
     }
 
-    int writeQuestions(const Paper& paper, const QString& path)
+    std::pair<QByteArray, int> writeQuestions(const Paper& paper)
     {
-        Sheet sheet(path, u"Naskah Soal Geografi %1"_s.arg(qs(paper.title())),
-            footerOf(paper, u"Naskah Soal"_s));
+        Sheet sheet(
+            u"Naskah Soal Geografi %1"_s.arg(qs(paper.title())), footerOf(paper, u"Naskah Soal"_s));
         addCover(sheet, paper);
         addSection(sheet, u"I. PILIHAN GANDA"_s,
-            u"Pilihlah satu jawaban yang paling tepat di antara A, B, C, D, dan E!"_s);
+            u"Pilihlah satu jawaban yang paling tepat di antara A, B, C, D, dan E!"_s,
+            u"I. Pilihan ganda"_s);
         for (const content::Question& question : paper.items->questions)
             addQuestion(sheet, paper, question);
         if (!paper.items->essays.empty()) {
             addSection(sheet, u"II. URAIAN"_s,
-                u"Jawablah pertanyaan-pertanyaan berikut dengan jelas dan lengkap!"_s);
+                u"Jawablah pertanyaan-pertanyaan berikut dengan jelas dan lengkap!"_s,
+                u"II. Uraian"_s);
             for (const content::Essay& essay : paper.items->essays)
                 addEssay(sheet, essay);
         }
@@ -486,18 +548,16 @@ namespace {
         return sheet.finish();
     }
 
-    int writeAnswerKey(const Paper& paper, const QString& path)
+    std::pair<QByteArray, int> writeAnswerKey(const Paper& paper)
     {
         const QString title = qs(paper.title());
-        Sheet sheet(
-            path, u"Kunci Jawaban Geografi %1"_s.arg(title), footerOf(paper, u"Kunci Jawaban"_s));
+        Sheet sheet(u"Kunci Jawaban Geografi %1"_s.arg(title), footerOf(paper, u"Kunci Jawaban"_s));
         addHeading(sheet, u"KUNCI JAWABAN DAN PEMBAHASAN"_s,
             u"GEOGRAFI SMA/MA · %1"_s.arg(title.toUpper()), paper);
 
         const auto& questions = paper.items->questions;
         constexpr std::size_t kColumns = 10;
-        QString grid = u"<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" "
-                       "style=\"border-collapse: collapse;\">"_s.arg(cssPx(2.5));
+        QString grid = u"<table width=\"100%\">"_s;
         for (std::size_t first = 0; first < questions.size(); first += kColumns) {
             grid += u"<tr>"_s;
             for (std::size_t i = first; i < first + kColumns; ++i) {
@@ -512,17 +572,17 @@ namespace {
         grid += u"</table>"_s;
         Block keys;
         keys.spaceAfter = mm(5);
+        keys.bookmark = u"A. Kunci pilihan ganda"_s;
         Row heading = sheet.textRow(u"<p><b>A. KUNCI PILIHAN GANDA</b></p>"_s);
         heading.gapAfter = mm(2);
         keys.rows.push_back(std::move(heading));
-        keys.rows.push_back(sheet.textRow(grid));
+        keys.rows.push_back(sheet.textRow(printable(grid.toStdString())));
         sheet.add(std::move(keys));
 
-        addSection(sheet, u"B. PEMBAHASAN PILIHAN GANDA"_s, u"Kunci setiap soal dan alasannya."_s);
+        addSection(sheet, u"B. PEMBAHASAN PILIHAN GANDA"_s, u"Kunci setiap soal dan alasannya."_s,
+            u"B. Pembahasan pilihan ganda"_s);
         for (const content::Question& question : questions) {
-            Block block;
-            block.spaceAfter = mm(3.5);
-            block.what = u"pembahasan %1"_s.arg(question.number);
+            Block block = itemBlock(question.number, u"pembahasan"_s, mm(3.5));
             const auto key = static_cast<std::size_t>(question.key);
             Row keyRow = sheet.textRow(u"<p><b>Kunci: %1.</b> %2 <i>(materi: %3)</i></p>"_s.arg(
                                            letter(key), printable(question.options[key]),
@@ -535,12 +595,10 @@ namespace {
             sheet.add(std::move(block));
         }
         if (!paper.items->essays.empty()) {
-            addSection(
-                sheet, u"C. JAWABAN URAIAN"_s, u"Contoh jawaban dan pokok-pokok yang dinilai."_s);
+            addSection(sheet, u"C. JAWABAN URAIAN"_s,
+                u"Contoh jawaban dan pokok-pokok yang dinilai."_s, u"C. Jawaban uraian"_s);
             for (const content::Essay& essay : paper.items->essays) {
-                Block block;
-                block.spaceAfter = mm(4);
-                block.what = u"jawaban %1"_s.arg(essay.number);
+                Block block = itemBlock(essay.number, u"jawaban"_s, mm(4));
                 sheet.addText(block, essay.question, kNumberColumn, number(essay.number));
                 Row heading = sheet.textRow(u"<p><b>Jawaban:</b></p>"_s, kNumberColumn);
                 heading.gapAfter = pt(3);
@@ -555,9 +613,11 @@ namespace {
 
 } // namespace
 
-BookletPages writeBooklet(const Paper& paper, const QString& bookletPath, const QString& keyPath)
+Booklet makeBooklet(const Paper& paper)
 {
-    return { writeQuestions(paper, bookletPath), writeAnswerKey(paper, keyPath) };
+    auto [questions, questionPages] = writeQuestions(paper);
+    auto [answerKey, answerKeyPages] = writeAnswerKey(paper);
+    return { std::move(questions), questionPages, std::move(answerKey), answerKeyPages };
 }
 
 } // namespace exporter

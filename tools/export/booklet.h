@@ -5,19 +5,22 @@
 
 #include "tools/export/paper.h"
 
-#include <QString>
+#include <QByteArray>
 
 namespace exporter {
 
-// Page counts of what writeBooklet wrote.
-struct BookletPages {
-    int booklet = 0;
-    int answerKey = 0;
+// The two PDFs of a package and their page counts.
+struct Booklet {
+    QByteArray questions;
+    int questionPages = 0;
+    QByteArray answerKey;
+    int answerKeyPages = 0;
 };
 
-// Writes the package's printable booklet and its answer key with solutions: A4 PDFs with
-// selectable text and the pictures as vectors. Needs a QGuiApplication; throws
-// std::runtime_error when a file cannot be written or an item does not fit on a page.
-BookletPages writeBooklet(const Paper& paper, const QString& bookletPath, const QString& keyPath);
+// The package's printable booklet and its answer key with solutions: A4 PDFs in Indonesian with
+// a bookmark for each part and item, selectable text and the pictures as vectors with their
+// labels as text. Needs a QGuiApplication; throws std::runtime_error when an item does not fit
+// on a page.
+Booklet makeBooklet(const Paper& paper);
 
 } // namespace exporter

@@ -25,7 +25,13 @@ std::string giftText(const Paper& paper, std::string_view pictureFolder)
     if (!items.essays.empty())
         out += " dan " + std::to_string(items.essays.size()) + " soal uraian";
     out += ".\n// Gambar soal ada di folder " + std::string(pictureFolder)
-        + " di samping berkas ini.\n\n";
+        + " di samping berkas ini.\n";
+    if (!items.essays.empty()) {
+        // GIFT has no place for grader information, and general feedback is shown to students.
+        out += "// Contoh jawaban soal uraian tidak ada di sini: ada di berkas Moodle XML (sebagai "
+               "informasi untuk penilai) dan di kunci jawaban PDF.\n";
+    }
+    out += "\n";
     std::optional<content::Topic> category;
     const auto enter = [&](content::Topic topic) {
         if (category != topic)
@@ -46,8 +52,7 @@ std::string giftText(const Paper& paper, std::string_view pictureFolder)
     for (const content::Essay& essay : items.essays) {
         enter(essay.topic);
         out += head(paper, essay.number);
-        out += giftEscaped(essay.question) + " {\n\t####" + giftEscaped(essayGuide(essay))
-            + "\n}\n\n";
+        out += giftEscaped(essay.question) + " {}\n\n";
     }
     return out;
 }

@@ -7,12 +7,13 @@
 #include "packages/catalogue.h"
 #include "tools/export/booklet.h"
 #include "tools/export/formats.h"
+#include "tools/export/output.h"
 #include "tools/export/paper.h"
 
 #include <QGuiApplication>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -62,20 +63,7 @@ std::optional<Arguments> parse(const std::vector<std::string_view>& args)
     // A folder that looks like an option is a mistyped option, not a folder to create.
     if (args[2].empty() || args[2].starts_with('-'))
         return std::nullopt;
-    const fs::path folder(args[2]);
-    std::error_code error;
-    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
-        return std::nullopt;
-    return Arguments { *format, package, folder };
-}
-
-void writeFile(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+    return Arguments { *format, package, fs::path(args[2]) };
 }
 
 std::string counted(const exporter::Paper& paper)
@@ -86,46 +74,84 @@ std::string counted(const exporter::Paper& paper)
     return text;
 }
 
-void writeGift(const exporter::Paper& paper, const fs::path& folder)
+// The files of a run, staged until every one is whole, and the line to print for each.
+struct Run {
+    exporter::Staging staging;
+    std::vector<std::string> report;
+
+    void add(const fs::path& path, std::string_view bytes, const std::string& what)
+    {
+        staging.add(path, bytes);
+        report.push_back(
+            "wrote " + path.string() + " (" + what + std::to_string(bytes.size()) + " bytes)");
+    }
+};
+
+void addGift(Run& run, const exporter::Paper& paper, const fs::path& folder)
 {
     const std::string pictureFolder = paper.slug() + "-gambar";
     int pictures = 0;
     for (const content::Question& question : paper.items->questions) {
         if (const auto svg = paper.picture(question)) {
-            fs::create_directories(folder / pictureFolder);
-            writeFile(folder / pictureFolder / exporter::pictureName(question), *svg);
-            ++pictures;
+            if (pictures++ == 0)
+                run.staging.addFolder(folder / pictureFolder);
+            run.staging.add(folder / pictureFolder / exporter::pictureName(question), *svg);
         }
     }
-    const fs::path path = folder / (paper.slug() + ".gift");
-    writeFile(path, exporter::giftText(paper, pictureFolder));
-    std::cout << "wrote " << path.string() << " (" << counted(paper) << ", " << fs::file_size(path)
-              << " bytes)\n";
+    run.add(folder / (paper.slug() + ".gift"), exporter::giftText(paper, pictureFolder),
+        counted(paper) + ", ");
     if (pictures > 0) {
-        std::cout << "wrote " << (folder / pictureFolder).string() << "/ (" << pictures
-                  << " pictures)\n";
+        run.report.push_back("wrote " + (folder / pictureFolder).string() + "/ ("
+            + std::to_string(pictures) + " pictures)");
     }
 }
 
-void writeMoodleXml(const exporter::Paper& paper, const fs::path& folder)
+void addMoodleXml(Run& run, const exporter::Paper& paper, const fs::path& folder)
 {
-    const fs::path path = folder / (paper.slug() + ".xml");
-    writeFile(path, exporter::moodleXml(paper));
-    std::cout << "wrote " << path.string() << " (" << counted(paper) << ", " << fs::file_size(path)
-              << " bytes)\n";
+    run.add(folder / (paper.slug() + ".xml"), exporter::moodleXml(paper), counted(paper) + ", ");
 }
 
-void writePdf(const exporter::Paper& paper, const fs::path& folder)
+void addPdf(Run& run, const exporter::Paper& paper, const fs::path& folder)
 {
-    const fs::path booklet = folder / (paper.slug() + "-soal.pdf");
-    const fs::path key = folder / (paper.slug() + "-kunci.pdf");
-    const auto pages = exporter::writeBooklet(
-        paper, QString::fromStdString(booklet.string()), QString::fromStdString(key.string()));
-    std::cout << "wrote " << booklet.string() << " (" << counted(paper) << ", " << pages.booklet
-              << " pages, " << fs::file_size(booklet) << " bytes)\n";
-    std::cout << "wrote " << key.string() << " (answer key, " << pages.answerKey << " pages, "
-              << fs::file_size(key) << " bytes)\n";
+    const exporter::Booklet booklet = exporter::makeBooklet(paper);
+    const auto bytes = [](const QByteArray& pdf) {
+        return std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    };
+    run.add(folder / (paper.slug() + "-soal.pdf"), bytes(booklet.questions),
+        counted(paper) + ", " + std::to_string(booklet.questionPages) + " pages, ");
+    run.add(folder / (paper.slug() + "-kunci.pdf"), bytes(booklet.answerKey),
+        "answer key, " + std::to_string(booklet.answerKeyPages) + " pages, ");
 }
+
+// Qt looks for its runtime folder when it starts; where the session has none, the run gets a
+// private one of its own, as the desktop would give it, and removes it at the end.
+class RuntimeFolder {
+public:
+    RuntimeFolder()
+    {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            return;
+        const QByteArray temporary
+            = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
+        std::string name = temporary.toStdString() + "/latihan-geografi-export-XXXXXX";
+        if (::mkdtemp(name.data()) == nullptr)
+            return;
+        m_path = name;
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(name));
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+    ~RuntimeFolder()
+    {
+        if (m_path.empty())
+            return;
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+
+private:
+    fs::path m_path;
+};
 
 } // namespace
 
@@ -145,27 +171,33 @@ int main(int argc, char** argv)
     try {
         const content::Bank bank = app::loadEmbeddedBank();
         const auto papers = exporter::papers(bank, content::embeddedFiles(), arguments->package);
-        fs::create_directories(arguments->folder);
+        Run run;
+        run.staging.addFolder(arguments->folder);
+        std::optional<RuntimeFolder> runtime;
+        int qtArgc = 1; // Qt gets the program name alone
         std::optional<QGuiApplication> gui;
         if (arguments->format == Format::Pdf) {
             // The booklet needs fonts, not a screen.
-            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            gui.emplace(argc, argv);
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            runtime.emplace();
+            gui.emplace(qtArgc, argv);
         }
         for (const exporter::Paper& paper : papers) {
             switch (arguments->format) {
             case Format::Gift:
-                writeGift(paper, arguments->folder);
+                addGift(run, paper, arguments->folder);
                 break;
             case Format::MoodleXml:
-                writeMoodleXml(paper, arguments->folder);
+                addMoodleXml(run, paper, arguments->folder);
                 break;
             case Format::Pdf:
-                writePdf(paper, arguments->folder);
+                addPdf(run, paper, arguments->folder);
                 break;
             }
         }
+        run.staging.commit();
+        for (const std::string& line : run.report)
+            std::cout << line << '\n';
     } catch (const std::exception& error) {
         std::cerr << "latihan-geografi-export: " << error.what() << '\n';
         return 1;

@@ -11,10 +11,15 @@ namespace exporter {
 
 namespace {
 
+    std::string text(std::string_view content)
+    {
+        return "<text>" + xmlCdata(content) + "</text>";
+    }
+
     std::string textElement(std::string_view tag, std::string_view html)
     {
-        return "<" + std::string(tag) + " format=\"html\"><text>" + xmlEscaped(html) + "</text></"
-            + std::string(tag) + ">";
+        return "<" + std::string(tag) + " format=\"html\">" + text(html) + "</" + std::string(tag)
+            + ">";
     }
 
     std::string gradeText(double grade)
@@ -26,7 +31,7 @@ namespace {
 
     void addName(std::string& out, const Paper& paper, int number)
     {
-        out += "    <name><text>" + xmlEscaped(paper.itemName(number)) + "</text></name>\n";
+        out += "    <name>" + text(paper.itemName(number)) + "</name>\n";
     }
 
     void addQuestion(std::string& out, const Paper& paper, const content::Question& question)
@@ -39,8 +44,8 @@ namespace {
             file = "      <file name=\"" + xmlEscaped(pictureName(question))
                 + "\" path=\"/\" encoding=\"base64\">" + base64(*svg) + "</file>\n";
         }
-        out += "    <questiontext format=\"html\">\n      <text>" + xmlEscaped(html) + "</text>\n"
-            + file + "    </questiontext>\n";
+        out += "    <questiontext format=\"html\">\n      " + text(html) + "\n" + file
+            + "    </questiontext>\n";
         out += "    " + textElement("generalfeedback", question.solution) + "\n";
         out += "    <defaultgrade>" + gradeText(paper.facts.points) + "</defaultgrade>\n";
         out += "    <penalty>0</penalty>\n    <hidden>0</hidden>\n";
@@ -48,9 +53,8 @@ namespace {
         out += "    <answernumbering>ABCD</answernumbering>\n";
         for (int option = 0; option < static_cast<int>(question.options.size()); ++option) {
             out += "    <answer fraction=\"" + std::string(option == question.key ? "100" : "0")
-                + "\" format=\"html\"><text>"
-                + xmlEscaped(question.options[static_cast<std::size_t>(option)])
-                + "</text><feedback format=\"html\"><text></text></feedback></answer>\n";
+                + "\" format=\"html\">" + text(question.options[static_cast<std::size_t>(option)])
+                + "<feedback format=\"html\"><text></text></feedback></answer>\n";
         }
         out += "  </question>\n";
     }
@@ -80,8 +84,8 @@ std::string moodleXml(const Paper& paper)
     std::optional<content::Topic> category;
     const auto enter = [&](content::Topic topic) {
         if (category != topic) {
-            out += "  <question type=\"category\">\n    <category><text>$course$/"
-                + xmlEscaped(paper.category(topic)) + "</text></category>\n  </question>\n";
+            out += "  <question type=\"category\">\n    <category>"
+                + text("$course$/" + paper.category(topic)) + "</category>\n  </question>\n";
         }
         category = topic;
     };

@@ -72,6 +72,24 @@ std::string xmlEscaped(std::string_view text)
     return out;
 }
 
+std::string xmlCdata(std::string_view text)
+{
+    std::string out = "<![CDATA[";
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            if (i + 1 == text.size() || text[i + 1] != '\n')
+                out += '\n';
+        } else if (c == '>' && out.ends_with("]]")) {
+            out += "]]><![CDATA[>";
+        } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') {
+            out += c;
+        }
+    }
+    return out + "]]>";
+}
+
 std::string base64(std::string_view bytes)
 {
     static constexpr std::string_view kDigits

@@ -19,6 +19,13 @@ std::string giftEscaped(std::string_view text);
 // characters that XML 1.0 forbids dropped.
 std::string xmlEscaped(std::string_view text);
 
+// A text as XML CDATA sections that a reader gets back whole even when it drops character data
+// that is only white space, as Moodle's does: entities come to such a reader in pieces, a CDATA
+// section in one. A "]]>" inside is split across two sections, line ends are written as line
+// feeds (what every XML reader makes of them) and the control characters XML 1.0 forbids are
+// dropped.
+std::string xmlCdata(std::string_view text);
+
 // Standard base64 with padding.
 std::string base64(std::string_view bytes);
 
