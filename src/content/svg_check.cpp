@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <ranges>
+#include <locale>
 #include <span>
+#include <sstream>
 #include <vector>
 
 namespace content {
@@ -85,12 +85,15 @@ namespace {
         return out;
     }
 
-    // A finite number written the way SVG writes one, or none.
+    // A finite number written the way SVG writes one, or none; read in the classic locale,
+    // whatever locale the app runs in.
     std::optional<double> number(std::string_view text)
     {
+        std::istringstream in { std::string(text) };
+        in.imbue(std::locale::classic());
         double value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        if (text.empty() || isSpace(text.front()) || !(in >> value)
+            || in.peek() != std::istringstream::traits_type::eof() || !std::isfinite(value))
             return std::nullopt;
         return value;
     }
@@ -225,9 +228,11 @@ namespace {
     // Every declaration of a style="…" must set a property the app draws.
     std::optional<std::string> styleFault(const std::string& style, const std::string& where)
     {
-        for (const auto part : std::views::split(std::string_view(style), ';')) {
+        for (std::size_t at = 0; at <= style.size();) {
+            const std::size_t end = std::min(style.find(';', at), style.size());
             const std::string_view declaration
-                = trimmed(std::string_view(part.begin(), part.end()));
+                = trimmed(std::string_view(style).substr(at, end - at));
+            at = end + 1;
             if (declaration.empty())
                 continue;
             const auto colon = declaration.find(':');

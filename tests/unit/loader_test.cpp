@@ -325,7 +325,7 @@ TEST(LoaderTest, aPictureIsRefusedForWhatItReachesOutsideForOrCannotBeDrawn)
         std::string message; // after the prefix naming file, item and picture
     };
     const Case cases[] = {
-        { R"svg(<?xml version="1.0"?><!-- a comment --><svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">)svg"
+        { R"svg(<?xml version="1.0"?><!-- a comment --><svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0 4.5 4">)svg"
           R"svg(<defs><linearGradient id="g"><stop offset="0"/></linearGradient></defs>)svg"
           R"svg(<rect fill="url(#g)" width="4" height="4"/><text x="1">a &amp; b &gt; c</text></svg>)svg",
             "" },
