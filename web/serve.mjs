@@ -91,6 +91,8 @@ export async function startServer(root, port = 0, options = {}) {
     }
     const file = found.file;
     const headers = { 'content-type': types[extname(file)] || 'application/octet-stream', 'cache-control': 'no-cache', vary: 'accept-encoding' };
+    // A picture opened on its own is a document of the site: it may draw, never run script.
+    if (extname(file) === '.svg') headers['content-security-policy'] = "default-src 'none'; style-src 'unsafe-inline'";
     let body = entry.body;
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
       body = await entry.gzipped();

@@ -56,7 +56,7 @@ after(() => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-test('the local server answers GET and HEAD only, and only with files whose real path is in the site', async () => {
+test('the local server answers GET and HEAD only, only with files whose real path is in the site, and a picture runs no script', async () => {
   const cases = [
     ['GET', '', 200],
     ['HEAD', '', 200],
@@ -83,6 +83,8 @@ test('the local server answers GET and HEAD only, and only with files whose real
     if (status === 405) assert.equal(response.headers.get('allow'), 'GET, HEAD');
     if (status !== 200) assert.doesNotMatch(body, /root:/, `${method} /${path}`);
   }
+  const picture = await fetch(url + 'pictures/p.svg');
+  assert.equal(picture.headers.get('content-security-policy'), "default-src 'none'; style-src 'unsafe-inline'");
 });
 
 // One GET on a keep-alive agent: its status, body and how long it took.
