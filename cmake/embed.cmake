@@ -1,5 +1,15 @@
 # Writes a C++ source holding the bytes of every file given in FILES (paths below BASE).
 # Run as: cmake -DBASE=... -DOUTPUT=... -DFILES="a;b" -P embed.cmake
+# A bound far above any real file (the largest holds 94 KB), so that an oversized one is named at
+# once instead of costing minutes and gigabytes of compiling.
+set(max_bytes 4194304)
+foreach(file IN LISTS FILES)
+  file(SIZE "${BASE}/${file}" bytes)
+  if(bytes GREATER max_bytes)
+    message(FATAL_ERROR "content/${file} is ${bytes} bytes long; a file of the bank may be at "
+      "most ${max_bytes} bytes")
+  endif()
+endforeach()
 set(body "")
 set(table "")
 set(index 0)

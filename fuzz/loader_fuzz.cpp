@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto mark = input.find(kPictureMark);
     const std::string_view file = input.substr(0, mark);
     const std::string_view picture = mark == std::string_view::npos
-        ? std::string_view("<svg><rect width=\"1\" height=\"1\"/></svg>")
+        ? std::string_view("<svg viewBox=\"0 0 1 1\"><rect width=\"1\" height=\"1\"/></svg>")
         : input.substr(mark + kPictureMark.size());
     const content::File files[] { { "t.json", file }, { kPicturePath, picture } };
     try {

@@ -1,13 +1,13 @@
 #include "content/loader.h"
 
+#include "content/rich_text.h"
 #include "content/svg_check.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <climits>
+#include <cstdio>
 #include <set>
 
 namespace content {
@@ -16,10 +16,57 @@ namespace {
 
     using nlohmann::json;
 
-    constexpr std::array kAllowedTags { "p", "br", "b", "i", "sub", "sup", "ul", "ol", "li",
-        "table", "tr", "th", "td" };
-    constexpr std::array kAllowedEntities { "lt", "gt", "amp", "nbsp" };
     constexpr std::string_view kLetters = "ABCDE";
+
+    // Bounds every real item is far below: its longest text holds 3,326 bytes, its longest
+    // option or point 171, its deepest text nests 4 tags, an essay lists at most 6 points and a
+    // file nests its lists and objects 4 deep.
+    struct Limits {
+        std::size_t longText = 16 * 1024; // a stem, a solution, an essay's question or answer
+        std::size_t shortText = 2 * 1024; // an option, a point
+        std::size_t tagDepth = 12;
+        std::size_t points = 12;
+        std::size_t pictureName = 60; // the name between the folder and ".svg"
+        std::size_t jsonDepth = 16;
+    };
+    constexpr Limits kLimits;
+
+    // pictures/NAME.svg or art/NAME.svg, NAME of small letters, digits and hyphens: a name that
+    // no shell, build tool or web address has to quote.
+    bool isSafePictureName(std::string_view path)
+    {
+        for (const std::string_view folder : { "pictures/", "art/" }) {
+            if (!path.starts_with(folder) || !path.ends_with(".svg"))
+                continue;
+            const std::string_view name
+                = path.substr(folder.size(), path.size() - folder.size() - 4);
+            return !name.empty() && name.size() <= kLimits.pictureName && name[0] != '-'
+                && std::all_of(name.begin(), name.end(), [](char c) {
+                       return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+                   });
+        }
+        return false;
+    }
+
+    // The first control character of a text, as U+XXXX; tabs and line breaks are spacing.
+    std::optional<std::string> controlCharacter(std::string_view text)
+    {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+            unsigned code = 0;
+            if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F)
+                code = byte;
+            else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F)
+                code = next;
+            else
+                continue;
+            char name[8];
+            std::snprintf(name, sizeof name, "U+%04X", code);
+            return std::string(name);
+        }
+        return std::nullopt;
+    }
 
     struct Position {
         std::size_t line = 1;
@@ -144,6 +191,8 @@ namespace {
 
         // The first repeated key, once the whole file has parsed.
         const std::optional<Fault>& repeatedKey() const { return m_repeated; }
+        // Lists and objects nested deeper than any file needs, where the parse stopped.
+        const std::optional<Fault>& tooDeep() const { return m_tooDeep; }
 
     private:
         std::vector<const json*> constOpen() const { return { m_open.begin(), m_open.end() }; }
@@ -172,6 +221,12 @@ namespace {
 
         bool open(json container)
         {
+            if (m_open.size() >= kLimits.jsonDepth) {
+                m_tooDeep = Fault { 0, itemOf(constOpen(), m_keys),
+                    "lists and objects nest more than " + std::to_string(kLimits.jsonDepth)
+                        + " deep" };
+                return false;
+            }
             if (!m_open.empty())
                 m_keys.push_back(m_open.back()->is_object() ? m_key : std::string());
             m_open.push_back(place(std::move(container)));
@@ -190,6 +245,7 @@ namespace {
         std::vector<std::string> m_keys; // the key each open container after the first sits under
         std::string m_key;
         std::optional<Fault> m_repeated;
+        std::optional<Fault> m_tooDeep;
     };
 
     class FileChecker {
@@ -214,6 +270,8 @@ namespace {
             json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder);
             if (builder.fault)
                 failAt(bytes, builder.fault->offset, builder.fault->item, builder.fault->what);
+            if (const auto& deep = builder.tooDeep())
+                fail((deep->item.empty() ? "the file" : deep->item) + ": " + deep->what);
             if (const auto& repeated = builder.repeatedKey())
                 fail(
                     (repeated->item.empty() ? "the file" : repeated->item) + ": " + repeated->what);
@@ -320,43 +378,25 @@ namespace {
             if (!entry.contains(field) || !entry[field].is_string())
                 fail(item + ": \"" + std::string(field) + "\" is missing or not a text");
             std::string value = entry[field].get<std::string>();
-            checkRichText(value, item + ": \"" + field + "\"");
+            checkRichText(value, item + ": \"" + field + "\"", kLimits.longText);
             return value;
         }
 
-        void checkRichText(const std::string& value, const std::string& where) const
+        void checkRichText(
+            const std::string& value, const std::string& where, std::size_t maxBytes) const
         {
             if (value.find_first_not_of(" \t\r\n") == std::string::npos)
                 fail(where + " is empty");
-            for (std::size_t at = value.find('<'); at != std::string::npos;
-                 at = value.find('<', at + 1)) {
-                std::size_t i = at + 1;
-                if (i < value.size() && value[i] == '/')
-                    ++i;
-                std::string tag;
-                while (i < value.size() && std::isalnum(static_cast<unsigned char>(value[i])))
-                    tag += static_cast<char>(std::tolower(static_cast<unsigned char>(value[i++])));
-                if (std::find(kAllowedTags.begin(), kAllowedTags.end(), tag) == kAllowedTags.end())
-                    fail(where + " uses <" + tag + ">, which is not among the tags the app shows");
-                // No tag takes attributes: they are how rich text would reach for files.
-                while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i])))
-                    ++i;
-                if (i < value.size() && value[i] == '/')
-                    ++i;
-                if (i >= value.size() || value[i] != '>')
-                    fail(where + " gives <" + tag
-                        + "> attributes or leaves it open; tags take "
-                          "no attributes");
-            }
-            for (std::size_t at = value.find('&'); at != std::string::npos;
-                 at = value.find('&', at + 1)) {
-                const auto end = value.find(';', at);
-                const std::string name
-                    = end == std::string::npos ? "" : value.substr(at + 1, end - at - 1);
-                if (std::find(kAllowedEntities.begin(), kAllowedEntities.end(), name)
-                    == kAllowedEntities.end())
-                    fail(where + " uses an & that is not &lt; &gt; &amp; or &nbsp;");
-            }
+            if (value.size() > maxBytes)
+                fail(where + " is " + std::to_string(value.size())
+                    + " bytes long; a text may be at most " + std::to_string(maxBytes) + " bytes");
+            if (const auto control = controlCharacter(value))
+                fail(where + " holds the control character " + *control);
+            const RichText rich = readRichText(value);
+            if (rich.fault)
+                fail(where + " " + *rich.fault);
+            if (rich.depth() > kLimits.tagDepth)
+                fail(where + " nests tags more than " + std::to_string(kLimits.tagDepth) + " deep");
         }
 
         Topic topic(const json& entry, const std::string& item) const
@@ -422,8 +462,13 @@ namespace {
                     if (!entry["picture"].is_string())
                         fail(item + ": \"picture\" must be a file name");
                     question.picture = entry["picture"].get<std::string>();
-                    const bool present = picture(question.picture).has_value();
-                    if (!present || !question.picture.ends_with(".svg"))
+                    if (!isSafePictureName(question.picture))
+                        fail(item + ": the picture \"" + question.picture
+                            + "\" is not named pictures/NAME.svg or art/NAME.svg, NAME being at "
+                              "most "
+                            + std::to_string(kLimits.pictureName)
+                            + " small letters, digits and hyphens");
+                    if (!picture(question.picture))
                         fail(item + ": the picture \"" + question.picture
                             + "\" is not an SVG file in content/");
                     if (const auto fault = svgFault(*picture(question.picture)))
@@ -438,7 +483,7 @@ namespace {
                     if (!option.is_string())
                         fail(where + " is not a text");
                     question.options[k] = option.get<std::string>();
-                    checkRichText(question.options[k], where);
+                    checkRichText(question.options[k], where, kLimits.shortText);
                 }
                 const json givenKey = entry.value("key", json());
                 const std::string key = givenKey.is_string() ? givenKey.get<std::string>() : "";
@@ -476,11 +521,14 @@ namespace {
                 if (!entry.contains("points") || !entry["points"].is_array()
                     || entry["points"].empty())
                     fail(item + ": \"points\" must list at least one point");
+                if (entry["points"].size() > kLimits.points)
+                    fail(item + ": \"points\" lists " + std::to_string(entry["points"].size())
+                        + " points; at most " + std::to_string(kLimits.points));
                 for (const json& point : entry["points"]) {
                     if (!point.is_string())
                         fail(item + ": every point must be a text");
                     essay.points.push_back(point.get<std::string>());
-                    checkRichText(essay.points.back(), item + ": a point");
+                    checkRichText(essay.points.back(), item + ": a point", kLimits.shortText);
                 }
                 essay.topic = topic(entry, item);
                 essay.reviewPane

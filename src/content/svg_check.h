@@ -6,10 +6,12 @@
 
 namespace content {
 
-// What is wrong with a question's SVG picture for the app's renderer, if anything: elements it
-// does not draw, references to anything outside the picture (files, other pictures, scripts),
-// declarations and markup it cannot read. It checks the markup only; whether the renderer
-// actually draws the picture is checked when the app is built.
+// What is wrong with an SVG picture of the bank, if anything, by the one allow-list the loader
+// and the build's picture check share: elements and attributes beyond those the app draws, an
+// event attribute, a reference to anything outside the picture but url(#id), declarations and
+// markup it cannot read, and a size, nesting or element count beyond bounds every real picture
+// is far below. It checks the markup only; whether the renderer draws the picture is checked
+// when the app is built.
 std::optional<std::string> svgFault(std::string_view svg);
 
 } // namespace content

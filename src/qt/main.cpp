@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include <iostream>
+#include <optional>
 
 int main(int, char** argv)
 {
@@ -15,13 +16,16 @@ int main(int, char** argv)
     // it read a style sheet or look for plugins elsewhere.
     int qtArgc = 1;
     qt::platform::useQtEventLoop();
+    std::optional<qt::platform::DisplayFailureReport> displayFailure(std::in_place);
     QApplication application(qtArgc, argv);
+    displayFailure.reset();
     qt::platform::applyAppIdentity();
 
-    // Without a font for these letters every screen would be empty boxes; say so instead.
+    // Without a font for these letters every screen would be empty boxes, a message box too:
+    // say so in the standard error and end, rather than wait on a box no one can read.
     const QFont font = qt::widgets::theme::baseFont();
     if (!qt::widgets::theme::fontShowsText(font, qt::widgets::theme::fontSample()))
-        return qt::platform::reportStartupError(
+        return qt::platform::logStartupError(
             qt::platform::fontErrorText(font.families()), std::cerr);
 
     content::Bank bank;

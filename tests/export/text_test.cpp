@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Latihan Geografi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tools/export/formats.h"
 #include "tools/export/text.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,38 @@ TEST(ExportTextTest, aPageBreaksOnlyBetweenTopLevelParagraphsListsAndTables)
     for (const Blocks& c : cases) {
         const auto blocks = topLevelBlocks(c.html);
         EXPECT_EQ(std::vector<std::string>(blocks.begin(), blocks.end()), c.blocks) << c.html;
+    }
+}
+
+TEST(ExportTextTest, aPictureThatBreaksTheAllowListIsNeverWritten)
+{
+    content::PackageItems items;
+    items.suffix = "t";
+    content::Question question;
+    question.number = 1;
+    question.text = "<p>Soal.</p>";
+    question.picture = "pictures/t-01.svg";
+    question.options = { "a", "b", "c", "d", "e" };
+    question.solution = "Karena a.";
+    items.questions.push_back(question);
+    const std::string hostile[] = {
+        R"svg(<svg onload="alert(document.domain)" viewBox="0 0 4 4"/>)svg",
+        R"svg(<svg viewBox="0 0 4 4"><rect onclick="alert(1)" width="4" height="4"/></svg>)svg",
+        R"svg(<svg width="1000000000" height="1000000000"/>)svg",
+    };
+    for (const std::string& svg : hostile) {
+        const content::File files[] = { { "pictures/t-01.svg", svg } };
+        const exporter::Paper paper {
+            { model::PackageId::Geo13, model::Exam::USBN, "2013", 1, 0, 2.5 }, "t", &items, files
+        };
+        try {
+            const std::string xml = exporter::moodleXml(paper);
+            ADD_FAILURE() << svg << " was written: " << xml.size() << " bytes";
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(std::string(error.what())
+                            .starts_with("USBN 2013 no. 01: the picture \"pictures/t-01.svg\" "))
+                << error.what();
+        }
     }
 }
 

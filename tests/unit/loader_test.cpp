@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "content/loader.h"
+#include "content/rich_text.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,13 @@ std::string validBank()
 })";
 }
 
+// The smallest picture the loader accepts.
+constexpr std::string_view kPicture = R"(<svg viewBox="0 0 4 4"/>)";
+
 std::string loadError(const std::string& json, const std::vector<PackageRules>& rules = kRules,
-    const std::string& picture = "<svg/>")
+    std::string_view picture = kPicture, std::string_view picturePath = "pictures/t-01.svg")
 {
-    const File files[] = { { "t.json", json }, { "pictures/t-01.svg", picture } };
+    const File files[] = { { "t.json", json }, { picturePath, picture } };
     try {
         content::loadBank(files, rules);
     } catch (const BankError& error) {
@@ -52,10 +56,34 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+// `open` repeated `times`, a word, then the closing tags of `open` in reverse order:
+// "<b><i>x</i></b>".
+std::string nested(std::string_view open, int times)
+{
+    std::string closing;
+    for (std::size_t at = open.find('<'); at != std::string_view::npos; at = open.find('<', at + 1))
+        closing.insert(0, "</" + std::string(open.substr(at + 1, open.find('>', at) - at)));
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += open;
+    text += "kata";
+    for (int i = 0; i < times; ++i)
+        text += closing;
+    return text;
+}
+
+std::string repeated(std::string_view piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 TEST(LoaderTest, aValidFileLoadsEveryField)
 {
     const std::string json = validBank();
-    const File files[] = { { "t.json", json }, { "pictures/t-01.svg", "<svg/>" } };
+    const File files[] = { { "t.json", json }, { "pictures/t-01.svg", kPicture } };
     const content::Bank bank = content::loadBank(files, kRules);
     const auto* items = bank.find("t");
     ASSERT_NE(items, nullptr);
@@ -172,6 +200,122 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
         EXPECT_EQ(loadError(c.json), c.message);
 }
 
+TEST(LoaderTest, aHostileTextIsRefusedNamingFileItemAndField)
+{
+    const std::string valid = validBank();
+    const std::string longStem = repeated("a", 16385);
+    struct Case {
+        std::string json;
+        std::string message;
+    };
+    const Case cases[] = {
+        { replaced(valid, "Soal dua", nested("<table><tr><td>", 5000)),
+            "t.json: question 2: \"text\" is 165040 bytes long; a text may be at most 16384 "
+            "bytes" },
+        { replaced(valid, "Soal dua", nested("<table><tr><td>", 5)),
+            "t.json: question 2: \"text\" nests tags more than 12 deep" },
+        { replaced(valid, "Soal dua", nested("<p>", 13)),
+            "t.json: question 2: \"text\" nests tags more than 12 deep" },
+        { replaced(valid, "Soal dua", repeated("<b>", 13)),
+            "t.json: question 2: \"text\" nests tags more than 12 deep" },
+        { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "c")",
+              R"([")" + nested("<b>", 100000) + R"(", "b", "c", "d", "e"], "key": "c")"),
+            "t.json: question 1: option A is 700004 bytes long; a text may be at most 2048 "
+            "bytes" },
+        { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "c")",
+              R"(["a", ")" + nested("<i>", 13) + R"(", "c", "d", "e"], "key": "c")"),
+            "t.json: question 1: option B nests tags more than 12 deep" },
+        { replaced(
+              valid, R"("points": ["satu"])", R"("points": [")" + nested("<ul><li>", 7) + "\"]"),
+            "t.json: essay 3: a point nests tags more than 12 deep" },
+        { replaced(valid, "Soal dua", longStem),
+            "t.json: question 2: \"text\" is 16421 bytes long; a text may be at most 16384 "
+            "bytes" },
+        { replaced(valid, "Begini.", longStem),
+            "t.json: essay 3: \"answer\" is 16385 bytes long; a text may be at most 16384 "
+            "bytes" },
+        { replaced(valid, R"("points": ["satu"])", R"("points": [")" + repeated("a", 2049) + "\"]"),
+            "t.json: essay 3: a point is 2049 bytes long; a text may be at most 2048 bytes" },
+        { replaced(valid, R"("points": ["satu"])",
+              R"("points": [)" + repeated(R"("satu", )", 12) + R"("dua"])"),
+            "t.json: essay 3: \"points\" lists 13 points; at most 12" },
+        { replaced(valid, "Soal dua", R"(Soal\u0000dua)"),
+            "t.json: question 2: \"text\" holds the control character U+0000" },
+        { replaced(valid, "Karena c.", R"(Karena\u001b[2Jc.)"),
+            "t.json: question 1: \"solution\" holds the control character U+001B" },
+        { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "e")",
+              R"(["a", "b", "c\u007f", "d", "e"], "key": "e")"),
+            "t.json: question 2: option C holds the control character U+007F" },
+        { replaced(valid, "Jelaskan!", "Jelaskan\u0085!"),
+            "t.json: essay 3: \"question\" holds the control character U+0085" },
+        { replaced(
+              valid, R"("picture": "pictures/t-01.svg")", R"("picture": "pictures/q\"uote.svg")"),
+            "t.json: question 1: the picture \"pictures/q\"uote.svg\" is not named "
+            "pictures/NAME.svg or art/NAME.svg, NAME being at most 60 small letters, digits and "
+            "hyphens" },
+        { replaced(valid, "pictures/t-01.svg", "pictures/../t.json"),
+            "t.json: question 1: the picture \"pictures/../t.json\" is not named "
+            "pictures/NAME.svg or art/NAME.svg, NAME being at most 60 small letters, digits and "
+            "hyphens" },
+        { replaced(valid, "pictures/t-01.svg", "pictures/T 01.svg"),
+            "t.json: question 1: the picture \"pictures/T 01.svg\" is not named "
+            "pictures/NAME.svg or art/NAME.svg, NAME being at most 60 small letters, digits and "
+            "hyphens" },
+        { replaced(valid, "pictures/t-01.svg", "art/" + repeated("a", 61) + ".svg"),
+            "t.json: question 1: the picture \"art/" + repeated("a", 61)
+                + ".svg\" is not named pictures/NAME.svg or art/NAME.svg, NAME being at most 60 "
+                  "small letters, digits and hyphens" },
+        { replaced(valid, R"("solution": "Karena c.")",
+              R"("solution": "Karena c.", "x": )" + repeated("[", 17) + repeated("]", 17)),
+            "t.json: question 1: lists and objects nest more than 16 deep" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loadError(c.json), c.message);
+}
+
+TEST(LoaderTest, aTextAtEveryLimitLoads)
+{
+    std::string json = replaced(validBank(), "Soal dua", nested("<table><tr><td>", 4));
+    json = replaced(json, "Begini.", R"(Baris satu\n\tbaris dua )" + repeated("a", 16362));
+    json = replaced(json, R"("points": ["satu"])",
+        R"("points": [)" + repeated(R"("satu", )", 11) + R"(")" + repeated("b", 2048) + R"("])");
+    json = replaced(json, "pictures/t-01.svg", "pictures/" + repeated("a", 60) + ".svg");
+    EXPECT_EQ(
+        loadError(json, kRules, kPicture, "pictures/" + repeated("a", 60) + ".svg"), "no error");
+}
+
+TEST(LoaderTest, aTextIsReadIntoThePiecesAViewBuildsItFrom)
+{
+    using Kind = content::RichPiece::Kind;
+    const content::RichText text
+        = content::readRichText("<P>H<sub>2</sub>O &amp; &lt;b&gt;<br>a&nbsp;b<br/></p>");
+    ASSERT_FALSE(text.fault);
+    const std::vector<content::RichPiece> expected {
+        { Kind::Open, "p", {} },
+        { Kind::Characters, {}, "H" },
+        { Kind::Open, "sub", {} },
+        { Kind::Characters, {}, "2" },
+        { Kind::Close, "sub", {} },
+        { Kind::Characters, {}, "O & <b>" },
+        { Kind::Open, "br", {} },
+        { Kind::Close, "br", {} },
+        { Kind::Characters, {}, "a\u00A0b" },
+        { Kind::Open, "br", {} },
+        { Kind::Close, "br", {} },
+        { Kind::Close, "p", {} },
+    };
+    ASSERT_EQ(text.pieces.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(text.pieces[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(text.pieces[i].tag, expected[i].tag) << i;
+        EXPECT_EQ(text.pieces[i].characters, expected[i].characters) << i;
+    }
+    EXPECT_EQ(text.depth(), 2u); // <p><sub>; a <br> holds nothing
+    const content::RichText bad = content::readRichText("a <img src=x onerror=alert(1)>");
+    EXPECT_EQ(bad.fault, "uses <img>, which is not among the tags the app shows");
+    EXPECT_TRUE(bad.pieces.empty());
+}
+
 TEST(LoaderTest, aPictureIsRefusedForWhatItReachesOutsideForOrCannotBeDrawn)
 {
     const std::string valid = validBank();
@@ -181,7 +325,7 @@ TEST(LoaderTest, aPictureIsRefusedForWhatItReachesOutsideForOrCannotBeDrawn)
         std::string message; // after the prefix naming file, item and picture
     };
     const Case cases[] = {
-        { R"svg(<?xml version="1.0"?><!-- a comment --><svg xmlns="http://www.w3.org/2000/svg">)svg"
+        { R"svg(<?xml version="1.0"?><!-- a comment --><svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0 4.5 4">)svg"
           R"svg(<defs><linearGradient id="g"><stop offset="0"/></linearGradient></defs>)svg"
           R"svg(<rect fill="url(#g)" width="4" height="4"/><text x="1">a &amp; b &gt; c</text></svg>)svg",
             "" },
@@ -215,11 +359,76 @@ TEST(LoaderTest, aPictureIsRefusedForWhatItReachesOutsideForOrCannotBeDrawn)
         { R"svg(<svg><rect fill=red/></svg>)svg", "is not well-formed in <rect>" },
         { "<html/>", "is not an SVG picture" },
         { "just text", "is not an SVG picture" },
+        { R"svg(<svg onload="alert(document.domain)" viewBox="0 0 4 4"/>)svg",
+            "would run script with onload on <svg>; a picture may hold no event attribute" },
+        { R"svg(<svg viewBox="0 0 4 4"><rect onclick="alert(1)" width="4" height="4"/></svg>)svg",
+            "would run script with onclick on <rect>; a picture may hold no event attribute" },
+        { R"svg(<svg viewBox="0 0 4 4"><g><rect onmouseover="x()"/></g></svg>)svg",
+            "would run script with onmouseover on <rect>; a picture may hold no event attribute" },
+        { R"svg(<svg viewBox="0 0 4 4"><rect class="a" width="4"/></svg>)svg",
+            "uses the attribute class on <rect>, which is not among the SVG attributes the app "
+            "draws" },
+        { R"svg(<svg viewBox="0 0 4 4"><rect style="fill:red; behavior: x" width="4"/></svg>)svg",
+            "uses the property behavior in style on <rect>, which is not among the SVG "
+            "attributes the app draws" },
+        { R"svg(<svg viewBox="0 0 4 4"><rect style="@import 'x.css'" width="4"/></svg>)svg",
+            "has a value the app cannot read in style on <rect>" },
+        { R"svg(<svg viewBox="0 0 4 4"><text>&bogus;</text></svg>)svg",
+            "has a text the app cannot read in <text>" },
+        { R"svg(<svg width="1000000000" height="1000000000"><rect width="9" height="9"/></svg>)svg",
+            "is drawn 1000000000 by 1000000000; a picture may be at most 2000 by 2000" },
+        { R"svg(<svg viewBox="0 0 1e9 10"><rect width="9" height="9"/></svg>)svg",
+            "is drawn 1e9 by 10; a picture may be at most 2000 by 2000" },
+        { R"svg(<svg viewBox="0 0 480 320" width="100%" height="100%"/>)svg",
+            "has a size the app cannot read in width on <svg>" },
+        { R"svg(<svg viewBox="0 0 480"/>)svg",
+            "has a size the app cannot read in viewBox on <svg>" },
+        { R"svg(<svg viewBox="-1e300 0 480 320"/>)svg",
+            "has a size the app cannot read in viewBox on <svg>" },
+        { R"svg(<svg><rect width="9" height="9"/></svg>)svg", "has no size; give it a viewBox" },
+        { R"svg(<svg viewBox="0 0 4 4"><svg width="1e9" height="1e9"/></svg>)svg",
+            "uses <svg> inside itself; only the outermost element is an <svg>" },
+        { R"svg(<svg viewBox="0 0 4 4">)svg" + nested("<g>", 33) + "</svg>",
+            "nests its elements more than 32 deep" },
+        { R"svg(<svg viewBox="0 0 4 4">)svg" + nested("<g>", 100000) + "</svg>",
+            "is 700033 bytes long; a picture may be at most 262144 bytes" },
+        { R"svg(<svg viewBox="0 0 4 4">)svg" + repeated("<rect/>", 5000) + "</svg>",
+            "has more than 5000 elements" },
+        { R"svg(<svg viewBox="0 0 4 4"><text>)svg" + repeated("a", 262144) + "</text></svg>",
+            "is 262186 bytes long; a picture may be at most 262144 bytes" },
+        { R"svg(<svg viewBox="0 0 4 4"><g></svg>)svg", "is not well-formed: </svg> closes <g>" },
+        { R"svg(<svg viewBox="0 0 4 4"><g>)svg", "is not well-formed: <g> is not closed" },
+        { R"svg(<svg viewBox="0 0 4 4"/><rect/>)svg",
+            "is not well-formed: there is more after the picture's end" },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.svg);
+        SCOPED_TRACE(c.svg.substr(0, 80));
         EXPECT_EQ(
             loadError(valid, kRules, c.svg), c.message.empty() ? "no error" : prefix + c.message);
+    }
+}
+
+TEST(LoaderTest, aPictureUnderArtIsCheckedAsOneUnderPictures)
+{
+    const std::string json = replaced(validBank(), "pictures/t-01.svg", "art/t-01.svg");
+    const std::string prefix = "t.json: question 1: the picture \"art/t-01.svg\" ";
+    struct Case {
+        std::string svg;
+        std::string message; // after the prefix naming file, item and picture
+    };
+    const Case cases[] = {
+        { std::string(kPicture), "" },
+        { "<svg/>", "has no size; give it a viewBox" },
+        { R"svg(<svg viewBox="0 0 4 4"><g>)svg", "is not well-formed: <g> is not closed" },
+        { R"svg(<svg onload="alert(1)" viewBox="0 0 4 4"/>)svg",
+            "would run script with onload on <svg>; a picture may hold no event attribute" },
+        { R"svg(<svg viewBox="0 0 4 4">)svg" + nested("<g>", 100000) + "</svg>",
+            "is 700033 bytes long; a picture may be at most 262144 bytes" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg.substr(0, 80));
+        EXPECT_EQ(loadError(json, kRules, c.svg, "art/t-01.svg"),
+            c.message.empty() ? "no error" : prefix + c.message);
     }
 }
 

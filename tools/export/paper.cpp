@@ -4,10 +4,12 @@
 #include "tools/export/paper.h"
 
 #include "app/face.h"
+#include "content/svg_check.h"
 #include "packages/catalogue.h"
 #include "tools/export/text.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace exporter {
 
@@ -35,8 +37,13 @@ std::optional<std::string_view> Paper::picture(const content::Question& question
     if (question.picture.empty())
         return std::nullopt;
     for (const content::File& file : files) {
-        if (file.path == question.picture)
-            return file.bytes;
+        if (file.path != question.picture)
+            continue;
+        // A file a teacher shares carries only a picture that keeps to the allow-list.
+        if (const auto fault = content::svgFault(file.bytes))
+            throw std::runtime_error(
+                itemName(question.number) + ": the picture \"" + question.picture + "\" " + *fault);
+        return file.bytes;
     }
     return std::nullopt;
 }

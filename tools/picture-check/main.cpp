@@ -1,5 +1,9 @@
-// Renders every SVG picture it is given once, as the window will, and fails naming each one the
-// renderer cannot read or that draws nothing. The build runs it over the bank's pictures.
+// Checks every SVG picture it is given against the loader's allow-list, then renders it once, as
+// the window will, and fails naming each one that breaks the list, that the renderer cannot read
+// or that draws nothing. The build runs it over the bank's pictures.
+#include "content/svg_check.h"
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -11,10 +15,10 @@ namespace {
 
 constexpr int kSize = 256;
 
-// Why the picture cannot be shown, or an empty string.
-QString fault(const QString& path)
+// Why Qt cannot show the picture, or an empty string.
+QString drawingFault(const QByteArray& svg)
 {
-    QSvgRenderer renderer(path);
+    QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return QStringLiteral("Qt's SVG renderer cannot read it");
     if (renderer.viewBoxF().isEmpty())
@@ -45,8 +49,18 @@ int main(int argc, char** argv)
     QGuiApplication application(qtArgc, argv);
     int failures = 0;
     for (int i = 1; i < argc; ++i) {
-        const QString path = QString::fromLocal8Bit(argv[i]);
-        if (const QString why = fault(path); !why.isEmpty()) {
+        QFile file(QString::fromLocal8Bit(argv[i]));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: the picture cannot be read\n", argv[i]);
+            ++failures;
+            continue;
+        }
+        const QByteArray svg = file.readAll();
+        // The allow-list first: a picture it refuses may be one that stops the renderer.
+        if (const auto why = content::svgFault(std::string_view(svg.constData(), svg.size()))) {
+            std::fprintf(stderr, "%s: the picture %s\n", argv[i], why->c_str());
+            ++failures;
+        } else if (const QString why = drawingFault(svg); !why.isEmpty()) {
             std::fprintf(stderr, "%s: the picture cannot be shown: %s\n", argv[i], qPrintable(why));
             ++failures;
         }
