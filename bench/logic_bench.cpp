@@ -47,6 +47,14 @@ void fiftyAnswers(benchmark::State& state)
 }
 BENCHMARK(fiftyAnswers)->Unit(benchmark::kMicrosecond);
 
+// Loading and checking the bank compiled in, as every start-up does.
+void loadBank(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::loadEmbeddedBank());
+}
+BENCHMARK(loadBank)->Unit(benchmark::kMillisecond);
+
 // Start-up: building every screen, menu variant and pager, then the opening.
 void startUp(benchmark::State& state)
 {

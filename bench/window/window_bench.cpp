@@ -75,6 +75,7 @@ struct Settings {
     int rounds = 5;
     bool verbose = false; // each tap's timing on the error output
     bool tapsOnly = false; // the window's taps alone, for quick turns while working on them
+    int startups = 0; // with more than 0: that many warm start-ups of each, and nothing else
 };
 
 std::vector<std::string> environmentFor(const Settings& settings)
@@ -252,6 +253,35 @@ Figures measureApp(XWatch& x, const Settings& settings)
     addTaps(taps, figures);
     figures["taps missed"] = missed;
     return figures;
+}
+
+// Warm start-ups alone, taking turns between the window, the one before and the bare window,
+// for a median tight enough to compare start-up changes by.
+void measureStartups(XWatch& x, const std::vector<std::pair<std::string, Settings>>& subjects,
+    const std::filesystem::path& bare, int count)
+{
+    std::vector<std::vector<double>> times(subjects.size() + 1);
+    for (int round = 0; round < count; ++round) {
+        for (std::size_t i = 0; i <= subjects.size(); ++i) {
+            const Settings& settings = subjects[std::min(i, subjects.size() - 1)].second;
+            const auto program = i < subjects.size() ? settings.app : bare;
+            std::unique_ptr<Child> child;
+            const auto start = [&] {
+                return std::make_unique<Child>(std::vector<std::string> { program.string() },
+                    environmentFor(settings), Child::Pipes::None);
+            };
+            if (const auto startup = launch(x, start, child))
+                times[i].push_back(*startup);
+            x.drainUntilQuiet(300ms, Clock::now() + 20s);
+            child->stop();
+            x.forgetWindow();
+        }
+    }
+    std::printf("\nWarm start-up to first frame, medians of %d (ms)\n\n", count);
+    for (std::size_t i = 0; i <= subjects.size(); ++i) {
+        const std::string name = i < subjects.size() ? subjects[i].first : "bare Qt window";
+        std::printf("| %s | %.1f |\n", name.c_str(), times[i].empty() ? -1.0 : median(times[i]));
+    }
 }
 
 // The bare Qt window, as the app's floor: start-up, the launch and rest at its first frame,
@@ -492,6 +522,8 @@ int main(int argc, char** argv)
         settings.window = std::chrono::milliseconds(std::max(1, std::atoi(seconds)) * 1000);
     settings.verbose = std::getenv("LATIHAN_BENCH_VERBOSE") != nullptr;
     settings.tapsOnly = std::getenv("LATIHAN_BENCH_TAPS_ONLY") != nullptr;
+    if (const char* startups = std::getenv("LATIHAN_BENCH_STARTUPS"))
+        settings.startups = std::max(0, std::atoi(startups));
     settings.bare = std::filesystem::path(argv[0]).parent_path() / "latihan-bare-qt-window";
     const bool withBare = std::filesystem::exists(settings.bare);
     const bool withBefore = argc >= 6;
@@ -511,6 +543,13 @@ int main(int argc, char** argv)
     if (!x.isConnected()) {
         std::cerr << "window bench: could not connect to Xvfb on " << settings.display << '\n';
         return 1;
+    }
+    if (settings.startups > 0) {
+        std::vector<std::pair<std::string, Settings>> subjects { { "window", settings } };
+        if (withBefore)
+            subjects.emplace_back("before", before);
+        measureStartups(x, subjects, settings.bare, settings.startups);
+        return 0;
     }
     std::vector<Figures> app;
     std::vector<Figures> old;

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <iostream>
+#include <sstream>
+
 using namespace Qt::StringLiterals;
 using qt::platform::QtPlatform;
 using qt::platform::QtRepeatingTimer;
@@ -148,6 +151,19 @@ private slots:
         const int stoppedAt = ticks;
         QTest::qWait(120);
         QCOMPARE(ticks, stoppedAt);
+    }
+
+    void aDebugLineReachesStandardErrorOnlyInADebugBuild()
+    {
+        std::ostringstream captured;
+        std::streambuf* const standardError = std::cerr.rdbuf(captured.rdbuf());
+        QtPlatform([] {}).writeDebugLine("rampung");
+        std::cerr.rdbuf(standardError);
+#ifdef NDEBUG
+        QCOMPARE(captured.str(), std::string());
+#else
+        QCOMPARE(captured.str(), std::string("rampung\n"));
+#endif
     }
 
     void leaveQuitsAfterTheCurrentEvent()

@@ -115,9 +115,12 @@ void QtPlatform::leave()
         this, [quit = m_quit] { quit(); }, Qt::QueuedConnection);
 }
 
-void QtPlatform::writeDebugLine(std::string_view line)
+void QtPlatform::writeDebugLine([[maybe_unused]] std::string_view line)
 {
+    // A debug line is for a debug build: a student's terminal stays quiet.
+#ifndef NDEBUG
     std::cerr << line << '\n';
+#endif
 }
 
 void QtPlatform::tickDisplay()

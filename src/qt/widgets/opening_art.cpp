@@ -135,18 +135,16 @@ void GlobeArt::paintEvent(QPaintEvent*)
     if (m_drawn.size() != pixels) {
         m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_drawn.setDevicePixelRatio(ratio);
-        // Only the rows the globe and its outline stand on.
-        const int side = qCeil(qMin(width(), height()) * 0.42 * ratio) + 8;
-        const int middle = qRound(height() * ratio / 2);
-        for (int layer = 0; layer < LayerCount; ++layer) {
-            QImage& image = m_layers[layer];
-            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::transparent);
-            paintInBands(image, qMax(0, middle - side), qMin(image.height(), middle + side),
-                [this, layer](QPainter& painter) { drawLayer(painter, Layer(layer)); });
-        }
+        for (QImage& layer : m_layers)
+            layer = QImage();
         m_drawnProgress = -1;
+    }
+    // A layer is drawn when it first shows: the first frame of the opening shows only the
+    // outline, and waits for nothing else.
+    const auto strength = strengths(m_progress);
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        if (strength[layer] > 0)
+            drawLayer(Layer(layer));
     }
     if (m_drawnProgress != m_progress) {
         compose();
@@ -156,7 +154,23 @@ void GlobeArt::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, m_drawn);
 }
 
-void GlobeArt::drawLayer(QPainter& painter, Layer layer)
+void GlobeArt::drawLayer(Layer layer)
+{
+    QImage& image = m_layers[layer];
+    if (!image.isNull())
+        return;
+    const qreal ratio = m_drawn.devicePixelRatio();
+    image = QImage(m_drawn.size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // Only the rows the globe and its outline stand on.
+    const int side = qCeil(qMin(width(), height()) * 0.42 * ratio) + 8;
+    const int middle = qRound(height() * ratio / 2);
+    paintInBands(image, qMax(0, middle - side), qMin(image.height(), middle + side),
+        [this, layer](QPainter& painter) { paintLayer(painter, layer); });
+}
+
+void GlobeArt::paintLayer(QPainter& painter, Layer layer)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF globe = globeRect();
@@ -199,15 +213,15 @@ void GlobeArt::drawLayer(QPainter& painter, Layer layer)
     painter.drawLine(QPointF(globe.left(), centre.y()), QPointF(globe.right(), centre.y()));
 }
 
+std::array<double, GlobeArt::LayerCount> GlobeArt::strengths(double progress)
+{
+    return { phase(progress, 0.15, 0.6), phase(progress, 0.3, 0.75), phase(progress, 0.5, 0.95),
+        1.0 };
+}
+
 void GlobeArt::compose()
 {
-    // Each layer's strength at this point of the opening.
-    const double strength[LayerCount] = {
-        phase(m_progress, 0.15, 0.6),
-        phase(m_progress, 0.3, 0.75),
-        phase(m_progress, 0.5, 0.95),
-        1.0,
-    };
+    const auto strength = strengths(m_progress);
     // The outline is traced clockwise from the top, like a pen going round the globe; its
     // ends run on by half its width, as a round pen's do.
     const double traced = phase(m_progress, 0.0, 0.55) * 360;
@@ -243,8 +257,10 @@ void GlobeArt::compose()
         for (int x = left; x < right; ++x) {
             double colour[4] = { 0, 0, 0, 0 }; // premultiplied alpha, red, green, blue
             for (int layer = 0; layer < LayerCount; ++layer) {
+                if (strength[layer] <= 0) // and perhaps not drawn yet
+                    continue;
                 const QRgb pixel = rows[layer][x];
-                if (qAlpha(pixel) == 0 || strength[layer] <= 0)
+                if (qAlpha(pixel) == 0)
                     continue;
                 if (layer == Outline && !isTraced(x + 0.5, y + 0.5))
                     continue;

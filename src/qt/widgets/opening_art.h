@@ -4,14 +4,15 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 namespace qt::widgets {
 
 // The opening's drawing: a globe whose outline, lines of latitude and longitude and land,
 // Indonesia at its heart, appear as the opening runs. It shows a progress from 0 to 1; it does not
-// animate by itself. Its layers are drawn once for each size, on this thread; a stage of the
-// opening is those layers put together at its own strengths.
+// animate by itself. Its layers are drawn once for each size, on this thread, each when it first
+// shows; a stage of the opening is those layers put together at its own strengths.
 class GlobeArt final : public QWidget {
 public:
     explicit GlobeArt(QWidget* parent = nullptr);
@@ -28,14 +29,18 @@ private:
     // The globe's layers, bottom to top, each drawn whole.
     enum Layer { Ocean, Lines, Land, Outline, LayerCount };
 
+    // How strongly each layer shows at a point of the opening.
+    static std::array<double, LayerCount> strengths(double progress);
     QRectF globeRect() const;
     qreal outlineWidth() const;
-    void drawLayer(QPainter& painter, Layer layer);
+    void paintLayer(QPainter& painter, Layer layer);
+    // Draws the layer into its image at the widget's size, unless it is drawn.
+    void drawLayer(Layer layer);
     void compose();
 
     double m_progress = 0;
     QSvgRenderer m_land;
-    QImage m_layers[LayerCount];
+    QImage m_layers[LayerCount]; // null until drawn at the present size
     QImage m_drawn;
     double m_drawnProgress = -1;
 };
