@@ -41,17 +41,17 @@ namespace {
 } // namespace
 
 struct App::Parts {
-    Parts(stage::Platform& platform, const content::Bank& bankItems)
-        : bank(bankItems)
+    Parts(stage::Platform& platform, content::BankSource source)
+        : bank(std::move(source))
         , stage(platform, main)
-        , packages(stage, bankItems, handlers)
+        , packages(stage, bank, handlers)
         , menu(packages, handlers)
         , pagers(packages, handlers)
         , face(stage, packages)
     {
     }
 
-    const content::Bank& bank;
+    content::BankSource bank;
     stage::HandlerTable handlers;
     stage::SequenceDef main { packages::kScreenCount };
     stage::Stage stage;
@@ -83,6 +83,11 @@ std::vector<content::PackageRules> bankRules()
 content::Bank loadEmbeddedBank()
 {
     return content::loadBank(content::embeddedFiles(), bankRules());
+}
+
+content::BankSource embeddedBankSource()
+{
+    return { content::embeddedFiles(), bankRules() };
 }
 
 namespace {
@@ -184,8 +189,8 @@ namespace {
 
 } // namespace
 
-App::App(stage::Platform& platform, const content::Bank& bank)
-    : m_parts(std::make_unique<Parts>(platform, bank))
+App::App(stage::Platform& platform, content::BankSource bank)
+    : m_parts(std::make_unique<Parts>(platform, std::move(bank)))
 {
     Parts& parts = *m_parts;
     addOpeningAndChoices(*this, parts.main, parts.handlers, parts.packages);
@@ -226,7 +231,7 @@ const packages::Packages& App::packages() const
     return m_parts->packages;
 }
 
-const content::Bank& App::bank() const
+const content::BankSource& App::bank() const
 {
     return m_parts->bank;
 }

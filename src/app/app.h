@@ -2,6 +2,7 @@
 
 #include "app/face.h"
 #include "content/bank.h"
+#include "content/bank_source.h"
 #include "content/loader.h"
 #include "stage/handler_table.h"
 #include "stage/stage.h"
@@ -19,13 +20,15 @@ namespace app {
 std::vector<content::PackageRules> bankRules();
 // Loads the bank compiled into the binary; throws content::BankError on a bad one.
 content::Bank loadEmbeddedBank();
+// The bank compiled into the binary, each package read and checked when it is first needed.
+content::BankSource embeddedBankSource();
 
 // The whole app on a platform: the main sequence with its screen table, the packages, the
 // corner menu and the answer key pagers. The window and the driver both run it; neither
 // changes its state except through taps, key-downs and time. Views read it through its face.
 class App {
 public:
-    App(stage::Platform& platform, const content::Bank& bank);
+    App(stage::Platform& platform, content::BankSource bank);
     ~App();
 
     // Start-up: screen 1 is reached and the opening plays.
@@ -36,7 +39,7 @@ public:
     const Face& face() const;
     packages::Packages& packages();
     const packages::Packages& packages() const;
-    const content::Bank& bank() const;
+    const content::BankSource& bank() const;
     const stage::HandlerTable& handlers() const;
 
     // The key handler: every key-down shows the exit dialog of the current screen.

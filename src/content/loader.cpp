@@ -565,15 +565,19 @@ const PackageItems* Bank::find(std::string_view suffix) const
 Bank loadBank(std::span<const File> files, std::span<const PackageRules> rules)
 {
     Bank bank;
-    for (const PackageRules& packageRules : rules) {
-        const std::string fileName = packageRules.suffix + ".json";
-        const auto file = std::find_if(
-            files.begin(), files.end(), [&](const File& f) { return f.path == fileName; });
-        if (file == files.end())
-            throw BankError(fileName + ": the file is missing from content/");
-        bank.packages.push_back(FileChecker(fileName, packageRules, files).read(file->bytes));
-    }
+    for (const PackageRules& packageRules : rules)
+        bank.packages.push_back(loadPackage(files, packageRules));
     return bank;
+}
+
+PackageItems loadPackage(std::span<const File> files, const PackageRules& rules)
+{
+    const std::string fileName = rules.suffix + ".json";
+    const auto file = std::find_if(
+        files.begin(), files.end(), [&](const File& f) { return f.path == fileName; });
+    if (file == files.end())
+        throw BankError(fileName + ": the file is missing from content/");
+    return FileChecker(fileName, rules, files).read(file->bytes);
 }
 
 } // namespace content

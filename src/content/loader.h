@@ -27,5 +27,7 @@ public:
 // Reads `<suffix>.json` of every package from the files and checks every rule of the format.
 // Throws BankError at the first fault.
 Bank loadBank(std::span<const File> files, std::span<const PackageRules> rules);
+// The same for one package.
+PackageItems loadPackage(std::span<const File> files, const PackageRules& rules);
 
 } // namespace content

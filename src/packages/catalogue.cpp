@@ -1,5 +1,7 @@
 #include "packages/catalogue.h"
 
+#include <algorithm>
+
 namespace packages {
 
 const PackageInfo* findPackage(std::string_view suffix)
@@ -53,6 +55,15 @@ std::string paneSource(const PackageInfo& package, PanePage page, int number)
     source += page == PanePage::Question ? "/question/" : "/review/";
     source += std::to_string(number);
     return source;
+}
+
+bool hasPane(const PackageInfo& package, PanePage page, int number)
+{
+    const auto has = [number](const auto& numbers) {
+        return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    };
+    return number > 0
+        && (page == PanePage::Question ? has(package.questionPanes) : has(package.reviewPanes));
 }
 
 } // namespace packages

@@ -283,5 +283,7 @@ std::string optionButtonName(int number, model::Option option);
 // own record of a pane's page, which the driver's tests read.
 enum class PanePage { Question, Review };
 std::string paneSource(const PackageInfo& package, PanePage page, int number);
+// Whether question or answer key page `number` has a pane: the bank's files must agree.
+bool hasPane(const PackageInfo& package, PanePage page, int number);
 
 } // namespace packages

@@ -17,22 +17,30 @@ namespace {
 
 } // namespace
 
-Packages::Package::Package(
-    const PackageInfo& packageInfo, const content::PackageItems& bankItems, stage::Stage& stage)
+stage::PaneSettings Packages::paneSettings(const Package& package, int number) const
+{
+    // The bank's settings, read as the screen is reached: building the screens reads no file.
+    const auto& question = items(package.info.id).questions[static_cast<std::size_t>(number - 1)];
+    const content::PaneLayout layout = question.questionPane.value_or(content::PaneLayout {});
+    return { layout.heightPercent, layout.scrollbarAlwaysOn,
+        paneSource(package.info, PanePage::Question, number) };
+}
+
+Packages::Package::Package(const PackageInfo& packageInfo, stage::Stage& stage)
     : info(packageInfo)
-    , items(&bankItems)
     , clock(state, stage)
 {
     for (int number = 1; number <= info.questionCount; ++number)
         markNames.push_back(answerMarkName(info, number));
 }
 
-Packages::Packages(stage::Stage& stage, const content::Bank& bank, stage::HandlerTable& handlers)
-    : m_handlers(handlers)
+Packages::Packages(
+    stage::Stage& stage, const content::BankSource& bank, stage::HandlerTable& handlers)
+    : m_bank(bank)
+    , m_handlers(handlers)
 {
     for (const PackageInfo& info : kCatalogue)
-        m_packages[model::indexOf(info.id)]
-            = std::make_unique<Package>(info, *bank.find(info.suffix), stage);
+        m_packages[model::indexOf(info.id)] = std::make_unique<Package>(info, stage);
 }
 
 std::string Packages::scoreText(double score)
@@ -65,7 +73,7 @@ void Packages::answer(Sequence& main, Package& package, int number, model::Optio
 {
     main.stepForward();
     if (static_cast<int>(option)
-        == package.items->questions[static_cast<std::size_t>(number - 1)].key)
+        == items(package.info.id).questions[static_cast<std::size_t>(number - 1)].key)
         package.state.skor += package.info.points;
     if (Sequence* mark = main.nested(package.markNames[static_cast<std::size_t>(number - 1)]))
         mark->seekAndStop(markPosition(option));
@@ -110,19 +118,13 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
                     [this, &package, number, option](
                         Sequence& s) { answer(s, package, number, option); });
         }
-        const content::Question& question
-            = package.items->questions[static_cast<std::size_t>(number - 1)];
-        std::optional<stage::PaneSettings> pane;
-        if (question.questionPane) {
-            pane = stage::PaneSettings { question.questionPane->heightPercent,
-                question.questionPane->scrollbarAlwaysOn,
-                paneSource(info, PanePage::Question, number) };
+        const bool pane = hasPane(info, PanePage::Question, number);
+        if (pane)
             main.addControl(ControlDef::pane(std::string(questionPaneName(info)), screen, screen)
                                 .withRole(roleCode(RoleKind::QuestionPane, id, number)));
-        }
         const bool firstScreen = number == 1;
         main.setEntryAction(screen,
-            [&package, &stopit, &kembali, &tetaplanjutkan, &waktuhabis, answers, number, pane,
+            [this, &package, &stopit, &kembali, &tetaplanjutkan, &waktuhabis, answers, number, pane,
                 firstScreen](Sequence& s) {
                 if (firstScreen) {
                     s.stop();
@@ -137,7 +139,8 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
                     s.attach("stopdulu", stopit);
                 }
                 if (pane)
-                    s.applyPaneSettings(questionPaneName(package.info), *pane);
+                    s.applyPaneSettings(
+                        questionPaneName(package.info), paneSettings(package, number));
                 for (const model::Option option : model::kOptions)
                     s.attach(optionButtonName(number, option), *answers[model::indexOf(option)]);
             });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/bank.h"
+#include "content/bank_source.h"
 #include "packages/catalogue.h"
 #include "packages/clock.h"
 #include "packages/dialogs.h"
@@ -23,7 +23,7 @@ namespace packages {
 // essay, finish and score screens of each. It does not know the title screens or the menu.
 class Packages {
 public:
-    Packages(stage::Stage& stage, const content::Bank& bank, stage::HandlerTable& handlers);
+    Packages(stage::Stage& stage, const content::BankSource& bank, stage::HandlerTable& handlers);
 
     // A one-position panel of which only visibility is used (`respon`, `button4`…).
     const stage::SequenceDef& panelDef() const { return m_panel; }
@@ -35,16 +35,19 @@ public:
     PackageState& state(PackageId id) { return package(id).state; }
     const PackageState& state(PackageId id) const { return package(id).state; }
     Clock& clock(PackageId id) { return package(id).clock; }
-    const content::PackageItems& items(PackageId id) const { return *package(id).items; }
+    // Read from the bank the first time it is asked for.
+    const content::PackageItems& items(PackageId id) const
+    {
+        return m_bank.items(infoOf(id).suffix);
+    }
 
     // "100", "97.5", "2.5", "0": a score as the score screen shows it.
     static std::string scoreText(double score);
 
 private:
     struct Package {
-        Package(const PackageInfo& info, const content::PackageItems& items, stage::Stage& stage);
+        Package(const PackageInfo& info, stage::Stage& stage);
         const PackageInfo& info;
-        const content::PackageItems* items;
         PackageState state;
         Clock clock;
         std::vector<std::string> markNames; // by question number - 1
@@ -54,9 +57,11 @@ private:
     void addFinishScreen(stage::SequenceDef& main, Package& package);
     void addScoreScreen(stage::SequenceDef& main, Package& package);
     void answer(stage::Sequence& main, Package& package, int number, model::Option option);
+    stage::PaneSettings paneSettings(const Package& package, int number) const;
     Package& package(PackageId id) { return *m_packages[model::indexOf(id)]; }
     const Package& package(PackageId id) const { return *m_packages[model::indexOf(id)]; }
 
+    const content::BankSource& m_bank;
     stage::HandlerTable& m_handlers;
     stage::SequenceDef m_panel { 1 };
     stage::SequenceDef m_mark { kBlankMark + model::kOptionCount };

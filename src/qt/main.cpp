@@ -6,9 +6,58 @@
 #include "qt/window.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include <iostream>
 #include <optional>
+
+namespace {
+
+// Reads and checks the bank a package a turn once the window's first frame is out, while the
+// opening plays: start-up waits for none of it, and a broken bank still ends the app with its
+// message before anyone can reach a question.
+class BankReader final : public QObject {
+public:
+    BankReader(const content::BankSource& bank, QWidget& window)
+        : m_bank(bank)
+        , m_window(window)
+    {
+        m_window.installEventFilter(this);
+        m_turn.setInterval(0);
+        connect(&m_turn, &QTimer::timeout, this, &BankReader::readOne);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_turn.isActive()) {
+            m_window.removeEventFilter(this);
+            m_turn.start();
+        }
+        return false;
+    }
+
+private:
+    void readOne()
+    {
+        try {
+            if (!m_bank.readNext())
+                m_turn.stop();
+        } catch (const content::BankError& error) {
+            m_turn.stop();
+            m_window.hide();
+            QCoreApplication::exit(qt::platform::reportStartupError(
+                qt::platform::bankErrorText(error.what()), std::cerr));
+        }
+    }
+
+    const content::BankSource& m_bank;
+    QWidget& m_window;
+    QTimer m_turn;
+};
+
+} // namespace
 
 int main(int, char** argv)
 {
@@ -28,17 +77,10 @@ int main(int, char** argv)
         return qt::platform::logStartupError(
             qt::platform::fontErrorText(font.families()), std::cerr);
 
-    content::Bank bank;
-    try {
-        bank = app::loadEmbeddedBank();
-    } catch (const content::BankError& error) {
-        return qt::platform::reportStartupError(
-            qt::platform::bankErrorText(error.what()), std::cerr);
-    }
-
     qt::platform::QtPlatform platform;
-    app::App app(platform, bank);
+    app::App app(platform, app::embeddedBankSource());
     qt::Window mainWindow(app, platform);
+    BankReader reader(app.bank(), mainWindow);
     mainWindow.show();
     mainWindow.start();
     return QApplication::exec();

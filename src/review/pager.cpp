@@ -12,11 +12,12 @@ namespace {
     using stage::ControlDef;
     using stage::Sequence;
 
-    std::optional<content::PaneLayout> reviewPane(const content::PackageItems& items, int page)
+    content::PaneLayout reviewPane(const content::PackageItems& items, int page)
     {
-        if (page <= static_cast<int>(items.questions.size()))
-            return items.questions[static_cast<std::size_t>(page - 1)].reviewPane;
-        return items.essays[static_cast<std::size_t>(page) - items.questions.size() - 1].reviewPane;
+        const auto& layout = page <= static_cast<int>(items.questions.size())
+            ? items.questions[static_cast<std::size_t>(page - 1)].reviewPane
+            : items.essays[static_cast<std::size_t>(page) - items.questions.size() - 1].reviewPane;
+        return layout.value_or(content::PaneLayout {});
     }
 
 } // namespace
@@ -24,7 +25,6 @@ namespace {
 Pagers::Pagers(const packages::Packages& packages, stage::HandlerTable& handlers)
 {
     for (const auto& info : packages::kCatalogue) {
-        const auto& items = packages.items(info.id);
         const int pages = info.itemCount();
         auto def = std::make_unique<stage::SequenceDef>(pages);
         def->addControl(ControlDef::button("kembali", 1, pages)
@@ -45,22 +45,27 @@ Pagers::Pagers(const packages::Packages& packages, stage::HandlerTable& handlers
             s.attach("sebelumnya", balikframe);
         });
 
-        // Neighbouring pane pages share one pane, which takes each page's settings in turn.
+        // Neighbouring pane pages share one pane, which takes each page's settings in turn,
+        // read from the bank as the page is reached: building the pager reads no file.
+        const auto hasReviewPane = [&info](int page) {
+            return packages::hasPane(info, packages::PanePage::Review, page);
+        };
         for (int page = 1; page <= pages; ++page) {
-            const auto layout = reviewPane(items, page);
-            if (!layout)
+            if (!hasReviewPane(page))
                 continue;
-            if (page == 1 || !reviewPane(items, page - 1)) {
+            if (!hasReviewPane(page - 1)) {
                 int last = page;
-                while (last < pages && reviewPane(items, last + 1))
+                while (last < pages && hasReviewPane(last + 1))
                     ++last;
                 def->addControl(ControlDef::pane("pane", page, last)
                                     .withRole(roleCode(RoleKind::ReviewPane, info.id)));
             }
-            const stage::PaneSettings settings { layout->heightPercent, layout->scrollbarAlwaysOn,
-                packages::paneSource(info, packages::PanePage::Review, page) };
-            def->setEntryAction(
-                page, [settings](Sequence& s) { s.applyPaneSettings("pane", settings); });
+            def->setEntryAction(page, [&packages, &info, page](Sequence& s) {
+                const content::PaneLayout layout = reviewPane(packages.items(info.id), page);
+                s.applyPaneSettings("pane",
+                    { layout.heightPercent, layout.scrollbarAlwaysOn,
+                        packages::paneSource(info, packages::PanePage::Review, page) });
+            });
         }
         m_pagers[model::indexOf(info.id)] = std::move(def);
     }

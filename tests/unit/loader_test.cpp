@@ -463,3 +463,31 @@ TEST(LoaderTest, theBankCompiledIntoTheAppKeepsEveryRule)
 }
 
 } // namespace
+
+TEST(BankSourceTest, readsEachPackageWhenFirstAskedForAndOnlyOnce)
+{
+    const content::Bank bank = app::loadEmbeddedBank();
+    const content::BankSource source = app::embeddedBankSource();
+    const content::PackageItems& geo13 = source.items("geo13");
+    EXPECT_EQ(&source.items("geo13"), &geo13); // read once, kept
+    EXPECT_EQ(geo13.questions.size(), bank.find("geo13")->questions.size());
+    int read = 0;
+    while (source.readNext())
+        ++read;
+    EXPECT_EQ(read, 3); // the three packages not asked for yet
+    for (const content::PackageItems& items : bank.packages) {
+        const content::PackageItems& lazily = source.items(items.suffix);
+        ASSERT_EQ(lazily.questions.size(), items.questions.size()) << items.suffix;
+        for (std::size_t i = 0; i < items.questions.size(); ++i)
+            EXPECT_EQ(lazily.questions[i].text, items.questions[i].text) << items.suffix << i;
+    }
+}
+
+TEST(BankSourceTest, aBrokenPackageIsToldWhenItIsRead)
+{
+    const std::vector<content::File> files { { "a.json", R"({"questions": [], "essays": []})" } };
+    const content::BankSource source(files, { { "a", 2, 0, {}, {} }, { "b", 1, 0, {}, {} } });
+    EXPECT_THROW(source.items("a"), BankError);
+    EXPECT_THROW(source.items("b"), BankError); // missing file
+    EXPECT_THROW(source.items("c"), BankError); // no such package
+}

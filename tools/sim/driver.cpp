@@ -227,7 +227,8 @@ std::string Driver::history()
 std::string Driver::bankAnswer()
 {
     ordered_json out = ordered_json::object();
-    for (const auto& items : m_app.bank().packages) {
+    for (const packages::PackageInfo& info : packages::kCatalogue) {
+        const content::PackageItems& items = m_app.packages().items(info.id);
         std::string keys;
         for (const auto& question : items.questions)
             keys += static_cast<char>('a' + question.key);

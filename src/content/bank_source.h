@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/bank.h"
+#include "content/loader.h"
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+// Where the app's packages come from: a bank read already, or files of which each package is
+// read and checked the first time it is asked for, so that start-up waits for none of them.
+class BankSource {
+public:
+    // The bank must outlive the source.
+    BankSource(const Bank& bank); // NOLINT(google-explicit-constructor): a read bank is a source
+    BankSource(std::span<const File> files, std::vector<PackageRules> rules);
+
+    // Throws BankError when the package's file breaks a rule.
+    const PackageItems& items(std::string_view suffix) const;
+    // Reads the first package not read yet, for a host's idle moments; false once all are.
+    bool readNext() const;
+
+private:
+    const Bank* m_bank = nullptr;
+    std::span<const File> m_files;
+    std::vector<PackageRules> m_rules;
+    mutable std::vector<std::unique_ptr<PackageItems>> m_read; // by rule; null until read
+};
+
+} // namespace content
