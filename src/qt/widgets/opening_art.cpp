@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace qt::widgets {
@@ -86,7 +87,6 @@ namespace {
 
 GlobeArt::GlobeArt(QWidget* parent)
     : QWidget(parent)
-    , m_land(landSvg())
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(QStringLiteral("Gambar bola dunia"));
@@ -193,6 +193,9 @@ void GlobeArt::paintLayer(QPainter& painter, Layer layer)
     clip.addEllipse(globe);
     painter.setClipPath(clip);
     if (layer == Land) {
+        // Read when the land first shows, not while the window opens.
+        if (!std::exchange(m_landRead, true))
+            m_land.load(landSvg());
         if (m_land.isValid())
             m_land.render(&painter, globe);
         return;

@@ -40,6 +40,7 @@ private:
 
     double m_progress = 0;
     QSvgRenderer m_land;
+    bool m_landRead = false;
     QImage m_layers[LayerCount]; // null until drawn at the present size
     QImage m_drawn;
     double m_drawnProgress = -1;
