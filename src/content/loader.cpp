@@ -20,6 +20,8 @@ namespace {
         "table", "tr", "th", "td" };
     constexpr std::array kAllowedEntities { "lt", "gt", "amp", "nbsp" };
     constexpr std::string_view kLetters = "ABCDE";
+    // A point's marks stay small, so a sum of them cannot overflow.
+    constexpr long long kMaxMarks = 100;
 
     struct Position {
         std::size_t line = 1;
@@ -470,18 +472,10 @@ namespace {
                 essay.number = number(entry, "essay", index, first, last, seen);
                 const std::string item = "essay " + std::to_string(essay.number);
                 checkFields(entry, item,
-                    { "number", "question", "answer", "points", "topic", "reviewPane" });
+                    { "number", "question", "answer", "total", "points", "topic", "reviewPane" });
                 essay.question = text(entry, "question", item);
                 essay.answer = text(entry, "answer", item);
-                if (!entry.contains("points") || !entry["points"].is_array()
-                    || entry["points"].empty())
-                    fail(item + ": \"points\" must list at least one point");
-                for (const json& point : entry["points"]) {
-                    if (!point.is_string())
-                        fail(item + ": every point must be a text");
-                    essay.points.push_back(point.get<std::string>());
-                    checkRichText(essay.points.back(), item + ": a point");
-                }
+                readPoints(entry, item, essay);
                 essay.topic = topic(entry, item);
                 essay.reviewPane
                     = pane(entry, "reviewPane", item, m_rules.reviewPanes, essay.number);
@@ -489,6 +483,36 @@ namespace {
             }
             requireAll(seen, "essay", first, last);
             return essays;
+        }
+
+        // Each point is {"text", "marks"}; the marks must add up to the essay's "total".
+        void readPoints(const json& entry, const std::string& item, Essay& essay) const
+        {
+            if (!entry.contains("points") || !entry["points"].is_array() || entry["points"].empty())
+                fail(item + ": \"points\" must list at least one point");
+            long long sum = 0;
+            for (std::size_t k = 0; k < entry["points"].size(); ++k) {
+                const json& point = entry["points"][k];
+                const std::string where = item + ": point " + std::to_string(k + 1);
+                if (!point.is_object())
+                    fail(where + " must be an object with \"text\" and \"marks\"");
+                checkFields(point, where, { "text", "marks" });
+                essay.points.push_back(text(point, "text", where));
+                const auto marks
+                    = point.contains("marks") ? wholeNumber(point["marks"]) : std::nullopt;
+                if (!marks || *marks < 1 || *marks > kMaxMarks)
+                    fail(where + ": \"marks\" is missing or not a whole number from 1 to "
+                        + std::to_string(kMaxMarks));
+                essay.marks.push_back(static_cast<int>(*marks));
+                sum += *marks;
+            }
+            const auto total = entry.contains("total") ? wholeNumber(entry["total"]) : std::nullopt;
+            if (!total)
+                fail(item + ": \"total\" is missing or not a whole number");
+            if (*total != sum)
+                fail(item + ": the points' marks add up to " + std::to_string(sum)
+                    + ", not the total " + std::to_string(*total));
+            essay.totalMarks = static_cast<int>(sum);
         }
 
         std::optional<std::string_view> picture(std::string_view path) const

@@ -112,9 +112,16 @@ function checkGift(giftFile, bank, title, pictureFolder, contentDir) {
     assert.equal(got.title, itemName(title, essay.number), where);
     assert.equal(got.stem.text, asGift(essay.question), where);
     assert.ok(got.globalFeedback.text.startsWith(asGift(essay.answer)), `${where}: model answer`);
+    assert.ok(got.globalFeedback.text.includes(`(skor maksimal ${essay.total})`), `${where}: total`);
     for (const point of essay.points)
-      assert.ok(got.globalFeedback.text.includes(`<li>${asGift(point)}</li>`), `${where}: ${point}`);
+      assert.ok(got.globalFeedback.text.includes(`<li>${asGift(markedPoint(point))}</li>`),
+        `${where}: ${point.text}`);
   });
+}
+
+// A point of an essay's guide as the tool writes it: its text, then its marks.
+function markedPoint(point) {
+  return `${point.text} (skor ${point.marks})`;
 }
 
 // xmllint ends what it prints with a line break of its own.
@@ -170,6 +177,11 @@ function checkMoodleXml(xmlFile, bank, title, contentDir) {
     assert.equal(xpath(xmlFile, `string(${q}/questiontext/text)`), essay.question, where);
     assert.ok(xpath(xmlFile, `string(${q}/graderinfo/text)`).startsWith(essay.answer),
       `${where}: the model answer as grader information`);
+    const guide = xpath(xmlFile, `string(${q}/graderinfo/text)`);
+    for (const point of essay.points)
+      assert.ok(guide.includes(`<li>${markedPoint(point)}</li>`), `${where}: ${point.text}`);
+    assert.equal(Number(xpath(xmlFile, `string(${q}/defaultgrade)`)), essay.total,
+      `${where}: the essay's total marks as its grade`);
   });
 }
 
@@ -267,7 +279,8 @@ function checkPdf(bookletFile, keyFile, bank, title, outDir) {
     assertHolds(key, question.solution, `${title} solution ${question.number}`);
   for (const essay of bank.essays) {
     assertHolds(key, essay.answer, `${title} essay ${essay.number}: answer`);
-    for (const point of essay.points) assertHolds(key, point, `${title} essay ${essay.number}`);
+    for (const point of essay.points)
+      assertHolds(key, markedPoint(point), `${title} essay ${essay.number}`);
   }
 }
 

@@ -27,7 +27,8 @@ std::string validBank()
      "questionPane": {"heightPercent": 60, "scrollbar": "always"}}
   ],
   "essays": [
-    {"number": 3, "question": "Jelaskan!", "answer": "Begini.", "points": ["satu"],
+    {"number": 3, "question": "Jelaskan!", "answer": "Begini.", "total": 5,
+     "points": [{"text": "satu", "marks": 2}, {"text": "dua", "marks": 3}],
      "topic": "negara", "reviewPane": {"heightPercent": 70}}
   ]
 })";
@@ -69,6 +70,9 @@ TEST(LoaderTest, aValidFileLoadsEveryField)
     EXPECT_TRUE(items->questions[1].questionPane->scrollbarAlwaysOn);
     ASSERT_EQ(items->essays.size(), 1u);
     EXPECT_EQ(items->essays[0].topic, content::Topic::Negara);
+    EXPECT_EQ(items->essays[0].points, (std::vector<std::string> { "satu", "dua" }));
+    EXPECT_EQ(items->essays[0].marks, (std::vector<int> { 2, 3 }));
+    EXPECT_EQ(items->essays[0].totalMarks, 5);
     EXPECT_EQ(items->essays[0].reviewPane->heightPercent, 70);
     EXPECT_FALSE(items->essays[0].reviewPane->scrollbarAlwaysOn);
 }
@@ -153,8 +157,7 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
             "t.json: question 2: needs \"questionPane\": the app shows it in a pane" },
         { replaced(valid, R"("heightPercent": 60)", R"("heightPercent": 95)"),
             "t.json: question 2: \"questionPane\": \"heightPercent\" must be 20 to 90" },
-        { replaced(valid, R"("points": ["satu"])", R"("points": [])"),
-            "t.json: essay 3: \"points\" must list at least one point" },
+
         { replaced(valid, R"("answer": "Begini.")", R"("answr": "Begini.")"),
             "t.json: essay 3: unknown field \"answr\"" },
         { replaced(valid, R"("topic": "desa-kota")", R"("topic": "Desa dan Kota")"),
@@ -170,6 +173,44 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadError(c.json), c.message);
+}
+
+TEST(LoaderTest, anEssayIsRefusedWhenAPointLacksMarksOrTheMarksMissTheTotal)
+{
+    const std::string valid = validBank();
+    const std::string points = R"([{"text": "satu", "marks": 2}, {"text": "dua", "marks": 3}])";
+    struct Case {
+        std::string points; // the essay's "points" and what follows up to its "topic"
+        std::string message;
+    };
+    const Case cases[] = {
+        { "[]", "t.json: essay 3: \"points\" must list at least one point" },
+        { R"(["satu"])", "t.json: essay 3: point 1 must be an object with \"text\" and \"marks\"" },
+        { R"([{"text": "satu"}])",
+            "t.json: essay 3: point 1: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"text": "satu", "marks": 2}, {"text": "dua", "marks": 0}])",
+            "t.json: essay 3: point 2: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"text": "satu", "marks": 2.5}])",
+            "t.json: essay 3: point 1: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"text": "satu", "marks": "2"}])",
+            "t.json: essay 3: point 1: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"text": "satu", "marks": 101}])",
+            "t.json: essay 3: point 1: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"marks": 5}])", "t.json: essay 3: point 1: \"text\" is missing or not a text" },
+        { R"([{"text": " ", "marks": 5}])", "t.json: essay 3: point 1: \"text\" is empty" },
+        { R"([{"text": "satu", "marks": 2}, {"text": "dua", "mark": 3}])",
+            "t.json: essay 3: point 2: unknown field \"mark\"" },
+        { R"([{"text": "satu", "marks": 2}, {"text": "dua", "marks": 2}])",
+            "t.json: essay 3: the points' marks add up to 4, not the total 5" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        EXPECT_EQ(loadError(replaced(valid, points, c.points)), c.message);
+    }
+    EXPECT_EQ(loadError(replaced(valid, R"("total": 5,)", "")),
+        "t.json: essay 3: \"total\" is missing or not a whole number");
+    EXPECT_EQ(loadError(replaced(valid, R"("total": 5,)", R"("total": "5",)")),
+        "t.json: essay 3: \"total\" is missing or not a whole number");
 }
 
 TEST(LoaderTest, aPictureIsRefusedForWhatItReachesOutsideForOrCannotBeDrawn)
