@@ -30,7 +30,13 @@ void checkAccepted(const content::Bank& bank)
             std::abort();
     }
     const content::Essay& essay = items->essays.front();
-    if (essay.number != 3 || essay.points.empty() || !essay.reviewPane)
+    if (essay.number != 3 || essay.points.empty() || !essay.reviewPane
+        || essay.marks.size() != essay.points.size())
+        std::abort();
+    int sum = 0;
+    for (const int marks : essay.marks)
+        sum += marks;
+    if (sum != essay.totalMarks)
         std::abort();
     for (const auto* pane : { &items->questions[1].questionPane, &essay.reviewPane }) {
         if ((*pane)->heightPercent < 20 || (*pane)->heightPercent > 90)

@@ -34,6 +34,9 @@ struct Essay {
     std::string question;
     std::string answer;
     std::vector<std::string> points;
+    // The score of each point, marks[i] for points[i]: the pages read points as plain texts.
+    std::vector<int> marks;
+    int totalMarks = 0; // the sum of marks, as the file states it
     Topic topic = Topic::Hakikat;
     std::optional<PaneLayout> reviewPane;
 };

@@ -17,6 +17,8 @@ namespace {
     using nlohmann::json;
 
     constexpr std::string_view kLetters = "ABCDE";
+    // A point's marks stay small, so a sum of them cannot overflow.
+    constexpr long long kMaxMarks = 100;
 
     // Bounds every real item is far below: its longest text holds 3,326 bytes, its longest
     // option or point 171, its deepest text nests 4 tags, an essay lists at most 6 points and a
@@ -373,12 +375,13 @@ namespace {
             }
         }
 
-        std::string text(const json& entry, const char* field, const std::string& item) const
+        std::string text(const json& entry, const char* field, const std::string& item,
+            std::size_t maxBytes = kLimits.longText) const
         {
             if (!entry.contains(field) || !entry[field].is_string())
                 fail(item + ": \"" + std::string(field) + "\" is missing or not a text");
             std::string value = entry[field].get<std::string>();
-            checkRichText(value, item + ": \"" + field + "\"", kLimits.longText);
+            checkRichText(value, item + ": \"" + field + "\"", maxBytes);
             return value;
         }
 
@@ -515,21 +518,10 @@ namespace {
                 essay.number = number(entry, "essay", index, first, last, seen);
                 const std::string item = "essay " + std::to_string(essay.number);
                 checkFields(entry, item,
-                    { "number", "question", "answer", "points", "topic", "reviewPane" });
+                    { "number", "question", "answer", "total", "points", "topic", "reviewPane" });
                 essay.question = text(entry, "question", item);
                 essay.answer = text(entry, "answer", item);
-                if (!entry.contains("points") || !entry["points"].is_array()
-                    || entry["points"].empty())
-                    fail(item + ": \"points\" must list at least one point");
-                if (entry["points"].size() > kLimits.points)
-                    fail(item + ": \"points\" lists " + std::to_string(entry["points"].size())
-                        + " points; at most " + std::to_string(kLimits.points));
-                for (const json& point : entry["points"]) {
-                    if (!point.is_string())
-                        fail(item + ": every point must be a text");
-                    essay.points.push_back(point.get<std::string>());
-                    checkRichText(essay.points.back(), item + ": a point", kLimits.shortText);
-                }
+                readPoints(entry, item, essay);
                 essay.topic = topic(entry, item);
                 essay.reviewPane
                     = pane(entry, "reviewPane", item, m_rules.reviewPanes, essay.number);
@@ -537,6 +529,39 @@ namespace {
             }
             requireAll(seen, "essay", first, last);
             return essays;
+        }
+
+        // Each point is {"text", "marks"}; the marks must add up to the essay's "total".
+        void readPoints(const json& entry, const std::string& item, Essay& essay) const
+        {
+            if (!entry.contains("points") || !entry["points"].is_array() || entry["points"].empty())
+                fail(item + ": \"points\" must list at least one point");
+            if (entry["points"].size() > kLimits.points)
+                fail(item + ": \"points\" lists " + std::to_string(entry["points"].size())
+                    + " points; at most " + std::to_string(kLimits.points));
+            long long sum = 0;
+            for (std::size_t k = 0; k < entry["points"].size(); ++k) {
+                const json& point = entry["points"][k];
+                const std::string where = item + ": point " + std::to_string(k + 1);
+                if (!point.is_object())
+                    fail(where + " must be an object with \"text\" and \"marks\"");
+                checkFields(point, where, { "text", "marks" });
+                essay.points.push_back(text(point, "text", where, kLimits.shortText));
+                const auto marks
+                    = point.contains("marks") ? wholeNumber(point["marks"]) : std::nullopt;
+                if (!marks || *marks < 1 || *marks > kMaxMarks)
+                    fail(where + ": \"marks\" is missing or not a whole number from 1 to "
+                        + std::to_string(kMaxMarks));
+                essay.marks.push_back(static_cast<int>(*marks));
+                sum += *marks;
+            }
+            const auto total = entry.contains("total") ? wholeNumber(entry["total"]) : std::nullopt;
+            if (!total)
+                fail(item + ": \"total\" is missing or not a whole number");
+            if (*total != sum)
+                fail(item + ": the points' marks add up to " + std::to_string(sum)
+                    + ", not the total " + std::to_string(*total));
+            essay.totalMarks = static_cast<int>(sum);
         }
 
         std::optional<std::string_view> picture(std::string_view path) const

@@ -133,6 +133,11 @@ function checkGift(giftFile, bank, title, pictureFolder, contentDir) {
   }
 }
 
+// A point of an essay's guide as the tool writes it: its text, then its marks.
+function markedPoint(point) {
+  return `${point.text} (skor ${point.marks})`;
+}
+
 // The file as Moodle's importer reads it: an element tree whose character data lost every piece
 // that was only white space. Moodle trims each text it takes from it.
 function readAsMoodle(reader, xmlFile) {
@@ -208,7 +213,9 @@ function checkMoodleXml(reader, xmlFile, bank, title, contentDir) {
     const guide = textOf(got, "graderinfo");
     assert.ok(guide.startsWith(asMoodle(essay.answer)), `${where}: the model answer for the grader`);
     for (const point of essay.points)
-      assert.ok(guide.includes(`<li>${asMoodle(point)}</li>`), `${where}: ${point}`);
+      assert.ok(guide.includes(`<li>${asMoodle(markedPoint(point))}</li>`), `${where}: ${point.text}`);
+    assert.equal(Number(child(got, "defaultgrade").text.trim()), essay.total,
+      `${where}: the essay's total marks as its grade`);
   });
 }
 
@@ -417,7 +424,8 @@ function checkPdf(bookletFile, keyFile, bank, title, outDir, contentDir) {
     assertHolds(key, question.solution, `${title} solution ${question.number}`);
   for (const essay of bank.essays) {
     assertHolds(key, essay.answer, `${title} essay ${essay.number}: answer`);
-    for (const point of essay.points) assertHolds(key, point, `${title} essay ${essay.number}`);
+    for (const point of essay.points)
+      assertHolds(key, markedPoint(point), `${title} essay ${essay.number}`);
   }
 }
 

@@ -338,13 +338,14 @@ private slots:
     void aPaneIsThePagesOneScrollArea()
     {
         WindowHarness harness({ 1280, 800 });
-        const auto& un = package(0);
+        const auto& un = package(1);
         startPackage(harness, un);
-        harness.answer(39, 'a');
-        QCOMPARE(harness.screen(), un.questionScreen(40));
-        auto* pane = qobject_cast<QScrollArea*>(harness.widget("asp"));
+        harness.answer(11, 'a');
+        QCOMPARE(harness.screen(), un.questionScreen(12));
+        auto* pane = qobject_cast<QScrollArea*>(
+            harness.widget(std::string(packages::questionPaneName(un))));
         QVERIFY(pane && pane->isVisible());
-        QVERIFY(showsText(*pane, u"Kota Sentra"_s));
+        QVERIFY(showsText(*pane, u"Pulau Sentana"_s));
         // Beside the options it fills the height and scrolls with the bar its settings ask for.
         QCOMPARE(pane->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(pane->verticalScrollBar()->maximum() > 0);

@@ -173,6 +173,26 @@ Fault houseSpelling(std::string_view html)
             return "writes \"" + std::string(wrong) + "\": the house form is \""
                 + std::string(right) + "\"";
     }
+    // Forms that drifted where only the word's edge or its capital tells them apart.
+    struct Drift {
+        std::regex wrong;
+        std::string_view right;
+    };
+    static const Drift drifts[] {
+        { std::regex(R"(likuifaksi)", std::regex::icase), "likuefaksi" },
+        { std::regex(R"(\bbuffer\b)", std::regex::icase), "buffering" },
+        { std::regex(R"(rumah Honai)"), "rumah honai" },
+        { std::regex(R"(Ekonomi Eksklusif)"), "zona ekonomi eksklusif" },
+        { std::regex(R"(\b[Ss]inar Matahari|\b[Pp]anas Matahari)"),
+            "sinar matahari, panas matahari" },
+    };
+    const std::string text = plainText(html);
+    std::smatch match;
+    for (const Drift& drift : drifts) {
+        if (std::regex_search(text, match, drift.wrong))
+            return "writes \"" + match.str() + "\": the house form is \"" + std::string(drift.right)
+                + "\"";
+    }
     return std::nullopt;
 }
 
@@ -230,6 +250,17 @@ TEST(BankStyleTest, eachRuleTellsAFaultFromItsHouseForm)
         { "spelling", houseSpelling, "<p>piramida konstriktif</p>", false },
         { "spelling", houseSpelling, "<p>Piramida konstruktif</p>", true },
         { "spelling", houseSpelling, "<p>batas lempeng konstruktif</p>", false },
+        { "spelling", houseSpelling, "<p>gejala likuifaksi di Palu</p>", true },
+        { "spelling", houseSpelling, "<p>Likuefaksi di Palu</p>", false },
+        { "spelling", houseSpelling, "<p>analisis <i>buffer</i> di sekitar sungai</p>", true },
+        { "spelling", houseSpelling, "<p>analisis <i>buffering</i> di sekitar sungai</p>", false },
+        { "spelling", houseSpelling, "<p>rumah Honai dari Papua</p>", true },
+        { "spelling", houseSpelling, "<p>rumah honai dari Papua</p>", false },
+        { "spelling", houseSpelling, "<p>di dalam Zona Ekonomi Eksklusif</p>", true },
+        { "spelling", houseSpelling, "<p>Zona ekonomi eksklusif selebar 200 mil</p>", false },
+        { "spelling", houseSpelling, "<p>Sinar Matahari masih menembus air</p>", true },
+        { "spelling", houseSpelling, "<p>sinar matahari masih menembus air</p>", false },
+        { "spelling", houseSpelling, "<p>cahaya Matahari dibiaskan atmosfer Bumi</p>", false },
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.check(c.html).has_value(), c.faulty) << c.rule << ": " << c.html;

@@ -28,11 +28,16 @@ std::string validBank()
      "questionPane": {"heightPercent": 60, "scrollbar": "always"}}
   ],
   "essays": [
-    {"number": 3, "question": "Jelaskan!", "answer": "Begini.", "points": ["satu"],
+    {"number": 3, "question": "Jelaskan!", "answer": "Begini.", "total": 5,
+     "points": [{"text": "satu", "marks": 2}, {"text": "dua", "marks": 3}],
      "topic": "negara", "reviewPane": {"heightPercent": 70}}
   ]
 })";
 }
+
+// The valid bank's essay points, for cases that replace them.
+const std::string kPoints
+    = R"("points": [{"text": "satu", "marks": 2}, {"text": "dua", "marks": 3}])";
 
 // The smallest picture the loader accepts.
 constexpr std::string_view kPicture = R"(<svg viewBox="0 0 4 4"/>)";
@@ -97,6 +102,9 @@ TEST(LoaderTest, aValidFileLoadsEveryField)
     EXPECT_TRUE(items->questions[1].questionPane->scrollbarAlwaysOn);
     ASSERT_EQ(items->essays.size(), 1u);
     EXPECT_EQ(items->essays[0].topic, content::Topic::Negara);
+    EXPECT_EQ(items->essays[0].points, (std::vector<std::string> { "satu", "dua" }));
+    EXPECT_EQ(items->essays[0].marks, (std::vector<int> { 2, 3 }));
+    EXPECT_EQ(items->essays[0].totalMarks, 5);
     EXPECT_EQ(items->essays[0].reviewPane->heightPercent, 70);
     EXPECT_FALSE(items->essays[0].reviewPane->scrollbarAlwaysOn);
 }
@@ -181,8 +189,7 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
             "t.json: question 2: needs \"questionPane\": the app shows it in a pane" },
         { replaced(valid, R"("heightPercent": 60)", R"("heightPercent": 95)"),
             "t.json: question 2: \"questionPane\": \"heightPercent\" must be 20 to 90" },
-        { replaced(valid, R"("points": ["satu"])", R"("points": [])"),
-            "t.json: essay 3: \"points\" must list at least one point" },
+
         { replaced(valid, R"("answer": "Begini.")", R"("answr": "Begini.")"),
             "t.json: essay 3: unknown field \"answr\"" },
         { replaced(valid, R"("topic": "desa-kota")", R"("topic": "Desa dan Kota")"),
@@ -225,19 +232,22 @@ TEST(LoaderTest, aHostileTextIsRefusedNamingFileItemAndField)
         { replaced(valid, R"(["a", "b", "c", "d", "e"], "key": "c")",
               R"(["a", ")" + nested("<i>", 13) + R"(", "c", "d", "e"], "key": "c")"),
             "t.json: question 1: option B nests tags more than 12 deep" },
-        { replaced(
-              valid, R"("points": ["satu"])", R"("points": [")" + nested("<ul><li>", 7) + "\"]"),
-            "t.json: essay 3: a point nests tags more than 12 deep" },
+        { replaced(valid, kPoints,
+              R"("points": [{"text": ")" + nested("<ul><li>", 7) + R"(", "marks": 5}])"),
+            "t.json: essay 3: point 1: \"text\" nests tags more than 12 deep" },
         { replaced(valid, "Soal dua", longStem),
             "t.json: question 2: \"text\" is 16421 bytes long; a text may be at most 16384 "
             "bytes" },
         { replaced(valid, "Begini.", longStem),
             "t.json: essay 3: \"answer\" is 16385 bytes long; a text may be at most 16384 "
             "bytes" },
-        { replaced(valid, R"("points": ["satu"])", R"("points": [")" + repeated("a", 2049) + "\"]"),
-            "t.json: essay 3: a point is 2049 bytes long; a text may be at most 2048 bytes" },
-        { replaced(valid, R"("points": ["satu"])",
-              R"("points": [)" + repeated(R"("satu", )", 12) + R"("dua"])"),
+        { replaced(valid, kPoints,
+              R"("points": [{"text": ")" + repeated("a", 2049) + R"(", "marks": 5}])"),
+            "t.json: essay 3: point 1: \"text\" is 2049 bytes long; a text may be at most 2048 "
+            "bytes" },
+        { replaced(valid, kPoints,
+              R"("points": [)" + repeated(R"({"text": "satu", "marks": 1}, )", 12)
+                  + R"({"text": "dua", "marks": 1}])"),
             "t.json: essay 3: \"points\" lists 13 points; at most 12" },
         { replaced(valid, "Soal dua", R"(Soal\u0000dua)"),
             "t.json: question 2: \"text\" holds the control character U+0000" },
@@ -277,8 +287,10 @@ TEST(LoaderTest, aTextAtEveryLimitLoads)
 {
     std::string json = replaced(validBank(), "Soal dua", nested("<table><tr><td>", 4));
     json = replaced(json, "Begini.", R"(Baris satu\n\tbaris dua )" + repeated("a", 16362));
-    json = replaced(json, R"("points": ["satu"])",
-        R"("points": [)" + repeated(R"("satu", )", 11) + R"(")" + repeated("b", 2048) + R"("])");
+    json = replaced(json, kPoints,
+        R"("points": [)" + repeated(R"({"text": "satu", "marks": 1}, )", 11) + R"({"text": ")"
+            + repeated("b", 2048) + R"(", "marks": 1}])");
+    json = replaced(json, R"("total": 5,)", R"("total": 12,)");
     json = replaced(json, "pictures/t-01.svg", "pictures/" + repeated("a", 60) + ".svg");
     EXPECT_EQ(
         loadError(json, kRules, kPicture, "pictures/" + repeated("a", 60) + ".svg"), "no error");
@@ -314,6 +326,44 @@ TEST(LoaderTest, aTextIsReadIntoThePiecesAViewBuildsItFrom)
     const content::RichText bad = content::readRichText("a <img src=x onerror=alert(1)>");
     EXPECT_EQ(bad.fault, "uses <img>, which is not among the tags the app shows");
     EXPECT_TRUE(bad.pieces.empty());
+}
+
+TEST(LoaderTest, anEssayIsRefusedWhenAPointLacksMarksOrTheMarksMissTheTotal)
+{
+    const std::string valid = validBank();
+    const std::string points = R"([{"text": "satu", "marks": 2}, {"text": "dua", "marks": 3}])";
+    struct Case {
+        std::string points; // the essay's "points" and what follows up to its "topic"
+        std::string message;
+    };
+    const Case cases[] = {
+        { "[]", "t.json: essay 3: \"points\" must list at least one point" },
+        { R"(["satu"])", "t.json: essay 3: point 1 must be an object with \"text\" and \"marks\"" },
+        { R"([{"text": "satu"}])",
+            "t.json: essay 3: point 1: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"text": "satu", "marks": 2}, {"text": "dua", "marks": 0}])",
+            "t.json: essay 3: point 2: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"text": "satu", "marks": 2.5}])",
+            "t.json: essay 3: point 1: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"text": "satu", "marks": "2"}])",
+            "t.json: essay 3: point 1: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"text": "satu", "marks": 101}])",
+            "t.json: essay 3: point 1: \"marks\" is missing or not a whole number from 1 to 100" },
+        { R"([{"marks": 5}])", "t.json: essay 3: point 1: \"text\" is missing or not a text" },
+        { R"([{"text": " ", "marks": 5}])", "t.json: essay 3: point 1: \"text\" is empty" },
+        { R"([{"text": "satu", "marks": 2}, {"text": "dua", "mark": 3}])",
+            "t.json: essay 3: point 2: unknown field \"mark\"" },
+        { R"([{"text": "satu", "marks": 2}, {"text": "dua", "marks": 2}])",
+            "t.json: essay 3: the points' marks add up to 4, not the total 5" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        EXPECT_EQ(loadError(replaced(valid, points, c.points)), c.message);
+    }
+    EXPECT_EQ(loadError(replaced(valid, R"("total": 5,)", "")),
+        "t.json: essay 3: \"total\" is missing or not a whole number");
+    EXPECT_EQ(loadError(replaced(valid, R"("total": 5,)", R"("total": "5",)")),
+        "t.json: essay 3: \"total\" is missing or not a whole number");
 }
 
 TEST(LoaderTest, aPictureIsRefusedForWhatItReachesOutsideForOrCannotBeDrawn)

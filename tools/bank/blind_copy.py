@@ -2,19 +2,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Write each package as Markdown without keys, solutions or model answers, for a blind check.
 
-    python3 tools/bank/blind_copy.py [DIRECTORY]     # default /work/blind
+    python3 tools/bank/blind_copy.py [DIRECTORY] [--since REVISION]
 
-One file per package, DIRECTORY/<package>.md: every question with its number, stem,
-options A to E and picture path, then every essay question. The pictures are copied to
-DIRECTORY/pictures, where the copies' paths point.
+DIRECTORY defaults to build/blind in the repository. One file per package,
+DIRECTORY/<package>.md: every question with its number, stem, options A to E and picture
+path, then every essay question; with --since, only the items whose JSON differs from the
+one at that git revision. The pictures are copied to DIRECTORY/pictures, where the copies'
+paths point.
 """
 
+import argparse
+import json
 import shutil
+import subprocess
 import sys
 from html.parser import HTMLParser
 from pathlib import Path
 
 from common import CONTENT, PACKAGES, load
+
+DEFAULT_TARGET = CONTENT.parent / "build" / "blind"
 
 SUB = str.maketrans("0123456789+-", "₀₁₂₃₄₅₆₇₈₉₊₋")
 SUP = str.maketrans("0123456789+-", "⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻")
@@ -133,19 +140,46 @@ def package_copy(name, bank):
     return "\n".join(out)
 
 
+def items_at(revision, name):
+    """The package's questions and essays by number as the git revision holds them."""
+    try:
+        text = subprocess.run(["git", "show", f"{revision}:content/{name}.json"], cwd=CONTENT.parent,
+                              check=True, capture_output=True, text=True).stdout
+    except subprocess.CalledProcessError:
+        return {}, {}  # the package did not exist then: every item is new
+    bank = json.loads(text)
+    return ({q.get("number"): q for q in bank.get("questions", [])},
+            {e.get("number"): e for e in bank.get("essays", [])})
+
+
+def changed_only(bank, revision, name):
+    """The bank with only the items that differ from the revision's."""
+    questions, essays = items_at(revision, name)
+    return {"questions": [q for q in bank.get("questions", []) if questions.get(q.get("number")) != q],
+            "essays": [e for e in bank.get("essays", []) if essays.get(e.get("number")) != e]}
+
+
 def main():
-    target = Path(sys.argv[1] if len(sys.argv) > 1 else "/work/blind")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("directory", nargs="?", default=DEFAULT_TARGET)
+    parser.add_argument("--since", metavar="REVISION",
+                        help="copy only the items changed since this git revision")
+    args = parser.parse_args()
+    target = Path(args.directory)
     target.mkdir(parents=True, exist_ok=True)
     for name in PACKAGES:
         bank = load(name)
         if bank is None:
             return 2
+        if args.since:
+            bank = changed_only(bank, args.since, name)
         (target / f"{name}.md").write_text(package_copy(name, bank), encoding="utf-8")
         for question in bank.get("questions", []):
             if "picture" in question:
                 (target / question["picture"]).parent.mkdir(parents=True, exist_ok=True)
                 shutil.copyfile(CONTENT / question["picture"], target / question["picture"])
-        print(f"{target / (name + '.md')}")
+        count = len(bank.get("questions", [])) + len(bank.get("essays", []))
+        print(f"{target / (name + '.md')}: {count} items")
     return 0
 
 

@@ -65,7 +65,8 @@ namespace {
         addName(out, paper, essay.number);
         out += "    " + textElement("questiontext", essay.question) + "\n";
         out += "    <generalfeedback format=\"html\"><text></text></generalfeedback>\n";
-        out += "    <defaultgrade>1</defaultgrade>\n    <penalty>0</penalty>\n";
+        out += "    <defaultgrade>" + std::to_string(essay.totalMarks)
+            + "</defaultgrade>\n    <penalty>0</penalty>\n";
         out += "    <hidden>0</hidden>\n    <responseformat>editor</responseformat>\n";
         out += "    <responserequired>1</responserequired>\n";
         out += "    <responsefieldlines>15</responsefieldlines>\n";

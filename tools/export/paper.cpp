@@ -88,9 +88,10 @@ std::string questionHtml(
 std::string essayGuide(const content::Essay& essay)
 {
     std::string html = essay.answer;
-    html += "<p><b>Pokok jawaban:</b></p><ul>";
-    for (const std::string& point : essay.points)
-        html += "<li>" + point + "</li>";
+    html += "<p><b>Pokok jawaban</b> (skor maksimal " + std::to_string(essay.totalMarks)
+        + "):</p><ul>";
+    for (std::size_t k = 0; k < essay.points.size(); ++k)
+        html += "<li>" + essay.points[k] + " (skor " + std::to_string(essay.marks[k]) + ")</li>";
     html += "</ul>";
     return html;
 }

@@ -45,7 +45,7 @@ std::string_view pictureName(const content::Question& question);
 std::string questionHtml(
     const Paper& paper, const content::Question& question, std::string_view folder);
 
-// An essay's model answer followed by the points a good answer covers, as HTML.
+// An essay's model answer followed by the points a good answer covers with their marks, as HTML.
 std::string essayGuide(const content::Essay& essay);
 
 // The packages of the bank in catalogue order, or the one whose suffix is `only`.
