@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the whole site as one HTML file that opens from a file manager (file://) with no
+// server and no network: the wasm, its glue, the pictures, the globe's land and the icons go
+// inside it. A teacher can pass it on by a messaging app, Bluetooth or a USB stick.
+// Run as: node web/single_file.mjs SITE_FOLDER OUTPUT_FILE
+import { readFileSync, readdirSync, writeFileSync, existsSync } from 'node:fs';
+import { join } from 'node:path';
+
+const [site, output] = process.argv.slice(2);
+const read = (path) => readFileSync(join(site, path));
+const dataUri = (path, type) => `data:${type};base64,${read(path).toString('base64')}`;
+// Text put inside a <script> element must not end it early.
+const scriptText = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
+
+// The bank's pictures and the globe's land, by the paths the app names them by.
+const files = {};
+for (const folder of ['pictures', 'art']) {
+  if (!existsSync(join(site, folder))) continue;
+  for (const name of readdirSync(join(site, folder)).sort()) {
+    if (name.endsWith('.svg')) files[`${folder}/${name}`] = dataUri(`${folder}/${name}`, 'image/svg+xml');
+  }
+}
+
+let page = read('index.html').toString();
+const replaceOnce = (from, to) => {
+  if (!page.includes(from)) throw new Error(`index.html no longer holds ${from}`);
+  page = page.replace(from, () => to);
+};
+// No manifest or service worker from a file: the page installs nothing and stores nothing.
+replaceOnce('<link rel="manifest" href="manifest.webmanifest">\n', '');
+replaceOnce('href="icon.svg"', `href="${dataUri('icon.svg', 'image/svg+xml')}"`);
+replaceOnce('href="icon-180.png"', `href="${dataUri('icon-180.png', 'image/png')}"`);
+const wasm = read('latihan.wasm').toString('base64');
+replaceOnce('<script src="latihan.js" async></script>',
+  '<script>\n'
+  + `window.latihanFiles = ${JSON.stringify(files)};\n`
+  + `Module.wasmBinary = Uint8Array.from(atob('${wasm}'), (c) => c.charCodeAt(0));\n`
+  + '</script>\n'
+  + `<script>\n${scriptText(read('latihan.js').toString())}</script>`);
+writeFileSync(output, page);
+console.log(`wrote ${output}: ${page.length} bytes`);
