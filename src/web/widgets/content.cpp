@@ -2,7 +2,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/widgets/content.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace web::widgets {
+
+namespace {
+
+    // The width and height of an SVG's view box, "480" and "320", or none: they keep the
+    // picture's room before it has loaded, so the options below it do not move.
+    std::optional<std::pair<std::string, std::string>> viewBoxSize(std::string_view svg)
+    {
+        constexpr std::string_view kViewBox = "viewBox=\"";
+        const std::size_t start = svg.find(kViewBox);
+        if (start == std::string_view::npos)
+            return std::nullopt;
+        const std::size_t end = svg.find('"', start + kViewBox.size());
+        std::string_view box = svg.substr(start + kViewBox.size(), end - start - kViewBox.size());
+        std::vector<std::string> numbers;
+        for (std::size_t at = 0; at < box.size();) {
+            const std::size_t next = std::min(box.find_first_of(" ,", at), box.size());
+            if (next > at)
+                numbers.emplace_back(box.substr(at, next - at));
+            at = next + 1;
+        }
+        if (numbers.size() != 4)
+            return std::nullopt;
+        return std::pair { numbers[2], numbers[3] };
+    }
+
+} // namespace
 
 Json rich(const scene::Rich& text, std::string_view cls)
 {
@@ -15,8 +44,13 @@ Json picture(const scene::Picture& picture)
     Json figure = element("figure", { { "class", "figure" } });
     Json open = element("button",
         { { "type", "button" }, { "class", "picture-open" }, { "data-picture", "open" } });
-    open.push_back(element(
-        "img", { { "class", "picture" }, { "src", file }, { "alt", picture.description } }));
+    Json image = element(
+        "img", { { "class", "picture" }, { "src", file }, { "alt", picture.description } });
+    if (const auto size = viewBoxSize(picture.svg)) {
+        image[1]["width"] = size->first;
+        image[1]["height"] = size->second;
+    }
+    open.push_back(std::move(image));
     open.push_back(textElement("span", "picture-hint", picture.hint));
     figure.push_back(std::move(open));
     Json full = element("div",
