@@ -158,25 +158,25 @@ async function noAxeViolation(page, where) {
 // The three sizes at once, each in a browser of its own.
 describe('the main scenes', { concurrency: sizes.length }, () => {
   for (const size of sizes) {
-  test(`the main scenes at ${size.width}x${size.height} look as their references${size.axe ? ', and axe finds nothing' : ''}`, async () => {
-    const failures = [];
-    const within = await launch();
-    for (const [scene, reach] of Object.entries(scenes)) {
-      const { page, errors } = await open(size, { within });
-      try {
-        await reach(page);
-        assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), `${size.bodyPx}px`);
-        await looksAsItsReference(page, scene, size, within);
-        if (size.axe) await noAxeViolation(page, scene);
-        assert.deepEqual(errors, []);
-      } catch (error) {
-        failures.push(`${scene}: ${error.message}`);
+    test(`the main scenes at ${size.width}x${size.height} look as their references${size.axe ? ', and axe finds nothing' : ''}`, async () => {
+      const failures = [];
+      const within = await launch();
+      for (const [scene, reach] of Object.entries(scenes)) {
+        const { page, errors } = await open(size, { within });
+        try {
+          await reach(page);
+          assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), `${size.bodyPx}px`);
+          await looksAsItsReference(page, scene, size, within);
+          if (size.axe) await noAxeViolation(page, scene);
+          assert.deepEqual(errors, []);
+        } catch (error) {
+          failures.push(`${scene}: ${error.message}`);
+        }
+        await page.close();
       }
-      await page.close();
-    }
-    await within.browser.close();
-    assert.deepEqual(failures, []);
-  });
+      await within.browser.close();
+      assert.deepEqual(failures, []);
+    });
   }
 });
 
@@ -192,7 +192,7 @@ test('a window resized from a phone\'s size to a laptop\'s lays the question out
   await page.close();
 });
 
-test('the picture opens over the whole window and a tap or Escape closes it, with nothing else', async () => {
+test('the picture opens over the whole window and a tap, Escape or the back gesture closes it, with nothing else', async () => {
   const { page, errors } = await open(sizes[1]);
   await scenes['question with a picture'](page);
   const full = '.full-picture:not([hidden])';
@@ -209,6 +209,12 @@ test('the picture opens over the whole window and a tap or Escape closes it, wit
   await page.keyboard.press('Escape');
   await page.waitForSelector(full, { hidden: true });
   assert.equal(await page.$('[role="alertdialog"]'), null, 'Escape closing the picture opens no dialog');
+  // The phone's back gesture closes it too, and asks nothing.
+  await page.click('[data-picture="open"]');
+  await page.waitForSelector(full);
+  await page.evaluate(() => history.back());
+  await page.waitForSelector(full, { hidden: true });
+  assert.equal(await page.$('[role="alertdialog"]'), null, 'the back gesture closing the picture opens no dialog');
   assert.equal(await page.$eval('h2', (heading) => heading.textContent), question);
   // Any other key goes to the app, as always.
   await page.keyboard.press('a');

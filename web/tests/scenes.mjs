@@ -105,7 +105,7 @@ export const scenes = {
     await finishUsbn13(page);
     await tapPath(page, 'lihatskorebutton');
     await tapPath(page, 'kunci');
-    for (let page_ = 1; page_ <= 40; ++page_) await tapPath(page, 'reviewjawabangeo13/selanjutnya');
+    for (let turn = 1; turn <= 40; ++turn) await tapPath(page, 'reviewjawabangeo13/selanjutnya');
   },
   'menu open': async (page) => {
     await control(page, 'btn_hit');
