@@ -12,6 +12,7 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { crc32, deflateSync } from 'node:zlib';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 import { startServer } from '../serve.mjs';
 import { launchChromium } from '../chromium.mjs';
@@ -87,18 +88,59 @@ async function still(page) {
 }
 
 // The render scaled to the stored width, and its difference from the reference, in the lab.
-const storedPng = (lab, png) => lab.evaluate(async (png, width) => {
-  const image = new Image();
-  image.src = `data:image/png;base64,${png}`;
-  await image.decode();
-  const scale = Math.min(1, width / image.width);
-  const canvas = Object.assign(document.createElement('canvas'),
-    { width: Math.round(image.width * scale), height: Math.round(image.height * scale) });
-  const context = canvas.getContext('2d');
-  context.imageSmoothingQuality = 'high';
-  context.drawImage(image, 0, 0, canvas.width, canvas.height);
-  return canvas.toDataURL('image/png').split(',')[1];
-}, png, storedWidth);
+// The colours a stored render keeps: six levels of red and blue and seven of green, as few as
+// show a layout change and small in the repository.
+const levels = [6, 7, 6];
+const palette = Buffer.from(Array.from({ length: levels[0] * levels[1] * levels[2] }, (_, index) => [
+  Math.floor(index / (levels[1] * levels[2])), Math.floor(index / levels[2]) % levels[1], index % levels[2],
+].map((level, channel) => Math.round((level * 255) / (levels[channel] - 1)))).flat());
+
+// A PNG of 8-bit palette indices, one byte a pixel, rows from the top.
+function palettePng(width, height, indices) {
+  const chunk = (type, data) => {
+    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(crc32(body));
+    return Buffer.concat([length, body, crc]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 3, 0, 0, 0], 8); // 8 bits, palette, deflate, no filter choice, no interlace
+  const rows = Buffer.alloc(height * (width + 1));
+  for (let y = 0; y < height; ++y) rows.set(indices.subarray(y * width, (y + 1) * width), y * (width + 1) + 1);
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
+    chunk('PLTE', palette), chunk('IDAT', deflateSync(rows, { level: 9 })), chunk('IEND', Buffer.alloc(0))]);
+}
+
+// The render as it is stored: scaled to the stored width, each pixel to its nearest palette
+// colour.
+async function storedPng(lab, png) {
+  const { width, height, indices } = await lab.evaluate(async (png, storedWidth, levels) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const scale = Math.min(1, storedWidth / image.width);
+    const canvas = Object.assign(document.createElement('canvas'),
+      { width: Math.round(image.width * scale), height: Math.round(image.height * scale) });
+    const context = canvas.getContext('2d');
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(image, 0, 0, canvas.width, canvas.height);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const indices = new Uint8Array(canvas.width * canvas.height);
+    const level = (value, count) => Math.round((value * (count - 1)) / 255);
+    for (let i = 0; i < indices.length; ++i) {
+      indices[i] = (level(data[4 * i], levels[0]) * levels[1] + level(data[4 * i + 1], levels[1])) * levels[2]
+        + level(data[4 * i + 2], levels[2]);
+    }
+    let text = '';
+    for (let i = 0; i < indices.length; i += 0x8000) text += String.fromCharCode(...indices.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, indices: btoa(text) };
+  }, png, storedWidth, levels);
+  return palettePng(width, height, Buffer.from(indices, 'base64')).toString('base64');
+}
 
 const difference = (lab, expected, actual) => lab.evaluate(async (expected, actual, tolerance) => {
   const pixels = async (png) => {
