@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 Latihan Geografi developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the static site: the page with its stylesheet, its script and the app's first
-# screen drawn in (so the first paint waits for nothing else), the wasm and its glue, the pictures, the icons, and a service worker that lists
+# screen drawn in (so the first paint waits for nothing else), the wasm and its glue, the
+# pictures, the globe's land the window draws too, the icons, and a service worker that lists
 # every file under a version made from their bytes.
 # Run as: cmake -DSOURCE=web/site -DBIN=<dir of latihan.js> -DPICTURES=content/pictures
-#   -DICONS=<dir of the PNG icons> -DAPP_ICON=packaging/icon.svg -DNODE=node
-#   -DFIRST_SCREEN=<first-screen driver .js> -DSITE=<out> -P assemble.cmake
+#   -DGLOBE_LAND=content/art/globe-land.svg -DICONS=<dir of the PNG icons>
+#   -DAPP_ICON=packaging/icon.svg -DNODE=node -DFIRST_SCREEN=<first-screen driver .js> -DSITE=<out> -P assemble.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/pictures)
 execute_process(COMMAND ${NODE} ${FIRST_SCREEN} OUTPUT_VARIABLE FIRST_SCREEN_HTML
@@ -19,6 +20,7 @@ configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
 file(COPY ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
 file(GLOB pictures ${PICTURES}/*.svg)
 file(COPY ${pictures} DESTINATION ${SITE}/pictures)
+file(COPY ${GLOBE_LAND} DESTINATION ${SITE}/art)
 file(GLOB icons ${ICONS}/*.png)
 file(COPY ${icons} DESTINATION ${SITE})
 file(COPY_FILE ${APP_ICON} ${SITE}/icon.svg)

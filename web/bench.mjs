@@ -73,7 +73,7 @@ async function toQuestion(page) {
   await tap('UN, Ujian Nasional');
   await tap('UN Paket 01');
   await tap('Mulai mengerjakan');
-  await page.waitForSelector('::-p-aria([name="Soal 1, jawaban A"][role="button"])');
+  await page.waitForSelector('.options button[aria-label^="Pilihan A: "]');
 }
 
 async function memory(page, client) {

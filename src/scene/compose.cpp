@@ -139,6 +139,7 @@ namespace {
             made.menu = menu();
             made.notice = timeUpNotice();
             made.dialog = dialog();
+            made.wideTable = { "Tabel", "Geser tabel ke samping untuk melihat semuanya ▸" };
             return made;
         }
 

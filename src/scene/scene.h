@@ -274,6 +274,8 @@ struct Sheet {
         Cell::State state;
         std::string mark; // "✓", "✗", "–"
         std::string text; // "benar"
+
+        bool operator==(const LegendItem&) const = default;
     };
     std::vector<LegendItem> legend;
 
@@ -310,6 +312,15 @@ struct Warning {
     bool operator==(const Warning&) const = default;
 };
 
+// What a view says of a bank table too wide for its column, where it scrolls sideways in a
+// box of its own: the box's name, and the cue shown while more of it lies to the side.
+struct WideTable {
+    std::string name; // "Tabel"
+    std::string cue; // "Geser tabel ke samping untuk melihat semuanya ▸"
+
+    bool operator==(const WideTable&) const = default;
+};
+
 // Everything the screen that stands shows, over one another from the bottom: the page (its
 // header, body and footer), the answer sheet, the corner menu, the time-up notice and a dialog.
 struct Scene {
@@ -321,6 +332,7 @@ struct Scene {
     std::optional<Menu> menu;
     std::optional<Prompt> notice; // the time-up notice
     std::optional<Prompt> dialog; // the exit or stop dialog
+    WideTable wideTable;
 
     bool operator==(const Scene&) const = default;
 };

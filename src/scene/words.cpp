@@ -79,6 +79,13 @@ std::string timeWarning(model::ClockWarning warning)
     return {};
 }
 
+std::string bankError(std::string_view cause)
+{
+    return "Latihan Geografi tidak dapat dibuka karena bank soalnya rusak.\n\nKeterangan teknis: "
+        + std::string(cause)
+        + "\n\nBeri tahu guru atau pengelola komputer dan sebutkan keterangan di atas.";
+}
+
 std::string fontSample()
 {
     return "Latihan Geografi · Persiapan UN & USBN Geografi SMA/MA · Soal 12 dari 50 · "

@@ -31,6 +31,13 @@ std::string timeInWords(int secondsLeft);
 std::string workLeft(int questions, int essays);
 // "Waktu tinggal 10 menit lagi."; empty for none.
 std::string timeWarning(model::ClockWarning warning);
+// What the app says when its bank is broken, naming the loader's fault for whoever mends it.
+std::string bankError(std::string_view cause);
+// What the web app's tab says once the app has left, as a browser may keep the tab open.
+inline constexpr std::string_view kLeftHeading = "Aplikasi sudah ditutup";
+inline constexpr std::string_view kLeftMessage = "Jawaban dan skor tidak disimpan. Tab ini boleh "
+                                                 "ditutup; muat ulang halaman untuk mulai lagi.";
+inline constexpr std::string_view kLeftTitle = "Latihan Geografi (ditutup)";
 // Letters the app's own texts are made of, for a font check: the title, words, digits, marks.
 std::string fontSample();
 

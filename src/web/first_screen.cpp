@@ -15,7 +15,7 @@ int main()
         stage::VirtualPlatform platform { std::chrono::milliseconds(40) };
         app::App app(platform, bank);
         app.start();
-        std::fputs(web::sceneHtml(app.face()).c_str(), stdout);
+        std::fputs(web::sceneHtml(scene::compose(app.face())).c_str(), stdout);
     } catch (const content::BankError& error) {
         std::fprintf(stderr, "latihan-geografi-first-screen: %s\n", error.what());
         return 1;

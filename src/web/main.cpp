@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web app: the app on the browser platform, redrawn into the page after every event.
 #include "app/app.h"
+#include "scene/words.h"
 #include "web/platform/web_platform.h"
 #include "web/view.h"
 
@@ -18,7 +19,8 @@ EM_JS(void, jsCancelWake, (), { Module.latihan.cancelWake(); });
 EM_JS(void, jsRender, (const char* scene), { Module.latihan.render(UTF8ToString(scene)); });
 EM_JS(
     void, jsRenderClock, (const char* clock), { Module.latihan.renderClock(UTF8ToString(clock)); });
-EM_JS(void, jsLeave, (), { Module.latihan.leave(); });
+EM_JS(void, jsLeave, (const char* title, const char* heading, const char* message),
+    { Module.latihan.leave(UTF8ToString(title), UTF8ToString(heading), UTF8ToString(message)); });
 EM_JS(void, jsDebugLine, (const char* line, int length),
     { console.log(UTF8ToString(line, length)); });
 EM_JS(void, jsFail, (const char* message), { Module.latihan.fail(UTF8ToString(message)); });
@@ -66,6 +68,14 @@ EMSCRIPTEN_KEEPALIVE void latihanKey()
     theApp->redraw();
 }
 
+// The layout rules for the page's size, as the style of its root element.
+EMSCRIPTEN_KEEPALIVE const char* latihanLayout(int width, int height)
+{
+    static std::string style;
+    style = web::layoutStyle(width, height);
+    return style.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void latihanWake()
 {
     if (theApp)
@@ -79,14 +89,18 @@ int main()
     try {
         webApp.bank = app::loadEmbeddedBank();
     } catch (const content::BankError& error) {
-        jsFail((std::string("Bank soal rusak: ") + error.what()).c_str());
+        jsFail(scene::words::bankError(error.what()).c_str());
         return 1;
     }
     webApp.platform = std::make_unique<web::platform::WebPlatform>(web::platform::Host {
         [] { return emscripten_get_now(); },
         [](double delayMs) { jsWakeAfter(delayMs); },
         [] { jsCancelWake(); },
-        [] { jsLeave(); },
+        [] {
+            jsLeave(std::string(scene::words::kLeftTitle).c_str(),
+                std::string(scene::words::kLeftHeading).c_str(),
+                std::string(scene::words::kLeftMessage).c_str());
+        },
         [](std::string_view line) { jsDebugLine(line.data(), static_cast<int>(line.size())); },
     });
     webApp.app = std::make_unique<app::App>(*webApp.platform, webApp.bank);

@@ -6,41 +6,65 @@
 #include "web/widgets/answer_sheet.h"
 #include "web/widgets/clock.h"
 #include "web/widgets/corner_menu.h"
-#include "web/widgets/dialogs.h"
+#include "web/widgets/prompts.h"
+
+#include <utility>
 
 namespace web {
 
-using widgets::appendIf;
 using widgets::Json;
 
 namespace {
 
-    Json scene(const app::Face& face)
+    Json drawing(const scene::Scene& scene)
     {
-        const widgets::LiveControls controls(face.stage().main());
-        const widgets::ViewContext context { face, controls, face.screen() };
-        Json root = widgets::element("div", { { "class", "app" } });
-        Json page = pages::page(context);
-        root.push_back(
-            page.is_null() ? widgets::element("div", { { "class", "page" } }) : std::move(page));
-        appendIf(root, widgets::answerSheet(context));
+        // The page's script wraps a bank table too wide for its column in a box of its own.
+        Json root = widgets::element("div",
+            { { "class", "app" }, { "data-table-name", scene.wideTable.name },
+                { "data-table-cue", scene.wideTable.cue } });
+        root.push_back(pages::page(scene));
+        if (scene.sheet)
+            root.push_back(widgets::answerSheet(*scene.sheet));
         // The menu over the screen, the time-up notice over the menu, the dialog over everything.
-        appendIf(root, widgets::cornerMenu(context));
-        appendIf(root, widgets::timeUpNotice(context));
-        appendIf(root, widgets::exitOrStopDialog(context));
+        if (scene.menu)
+            root.push_back(widgets::cornerMenu(*scene.menu));
+        for (const auto* prompt : { &scene.notice, &scene.dialog }) {
+            if (*prompt)
+                root.push_back(widgets::overlay(**prompt));
+        }
         return root;
+    }
+
+    // The scene's clock, the one a tick moves, taken out of it.
+    std::optional<scene::Clock> takeClock(scene::Scene& scene)
+    {
+        std::optional<scene::Clock> taken;
+        if (scene.header && scene.header->clock)
+            taken = std::exchange(scene.header->clock, std::nullopt);
+        if (auto* score = std::get_if<scene::ScoreScreen>(&scene.body); score && score->clock)
+            taken = std::exchange(score->clock, std::nullopt);
+        return taken;
     }
 
 } // namespace
 
-std::string sceneJson(const app::Face& face)
+std::string sceneJson(const scene::Scene& scene)
 {
-    return scene(face).dump();
+    return drawing(scene).dump();
 }
 
-std::string sceneHtml(const app::Face& face)
+std::string sceneHtml(const scene::Scene& scene)
 {
-    return widgets::htmlOf(scene(face));
+    return widgets::htmlOf(drawing(scene));
+}
+
+std::string layoutStyle(int width, int height)
+{
+    const scene::Layout layout = scene::layoutFor(width, height);
+    const auto px = [](int value) { return std::to_string(value) + "px"; };
+    return "--body:" + px(layout.bodyPx) + ";--line:" + widgets::styleNumber(layout.lineHeight)
+        + ";--column:" + px(layout.columnWidth) + ";--wide-column:" + px(layout.wideColumnWidth)
+        + ";--wide-split:" + (layout.sideBySide ? "minmax(0,3fr) minmax(0,2fr)" : "minmax(0,1fr)");
 }
 
 View::View(const app::Face& face)
@@ -48,61 +72,23 @@ View::View(const app::Face& face)
 {
 }
 
-namespace {
-
-    void addStructure(
-        const stage::Sequence& sequence, std::vector<std::int64_t>& numbers, std::string& texts)
-    {
-        numbers.push_back(sequence.position());
-        for (const auto& control : sequence.controls()) {
-            numbers.push_back(static_cast<std::int64_t>(control->id()));
-            numbers.push_back(control->isVisible());
-            numbers.push_back(control->timesApplied());
-            if (app::Face::roleOf(*control).kind != model::RoleKind::ClockLabel) {
-                texts += control->text();
-                texts += '\0';
-            }
-            if (const stage::Sequence* nested = control->sequence())
-                addStructure(*nested, numbers, texts);
-        }
-    }
-
-} // namespace
-
-View::Structure View::structure() const
-{
-    Structure made;
-    addStructure(m_face.stage().main(), made.numbers, made.texts);
-    // A time warning appears on the page, not only in the clock.
-    if (const auto package = m_face.screen().package)
-        made.numbers.push_back(static_cast<std::int64_t>(m_face.clockWarning(*package)));
-    return made;
-}
-
-std::string View::clockJson() const
-{
-    const auto package = m_face.screen().package;
-    return package ? widgets::clock(m_face, *package).dump() : std::string("null");
-}
-
 std::optional<View::Drawing> View::update()
 {
-    Structure now = structure();
-    if (m_structure && now == *m_structure) {
-        std::string clock = clockJson();
+    scene::Scene now = scene::compose(m_face);
+    scene::Scene rest = now;
+    std::optional<scene::Clock> clock = takeClock(rest);
+    if (m_shown && rest == *m_shown) {
         if (clock == m_clock)
             return std::nullopt;
-        m_clock = std::move(clock);
-        m_scene.clear(); // the page's scene is no longer the one drawn last
-        return Drawing { Kind::Clock, m_clock };
+        // A clock that comes or goes changes the page around it.
+        if (clock && m_clock) {
+            m_clock = std::move(clock);
+            return Drawing { Kind::Clock, widgets::clock(*m_clock).dump() };
+        }
     }
-    m_structure = std::move(now);
-    m_clock = clockJson();
-    std::string scene = sceneJson(m_face);
-    if (scene == m_scene)
-        return std::nullopt;
-    m_scene = std::move(scene);
-    return Drawing { Kind::Scene, m_scene };
+    m_shown = std::move(rest);
+    m_clock = std::move(clock);
+    return Drawing { Kind::Scene, sceneJson(now) };
 }
 
 } // namespace web

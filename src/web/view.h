@@ -3,20 +3,23 @@
 #pragma once
 
 #include "app/face.h"
+#include "scene/scene.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace web {
 
-// The whole drawing of what the face shows: a tree of elements in JSON (see
-// widgets/element.h) that the page's script patches into the document. A button carries the
-// path of its control in "data-tap". It reads the face and never changes the app.
-std::string sceneJson(const app::Face& face);
-// The same drawing as HTML.
-std::string sceneHtml(const app::Face& face);
+// The drawing of a scene: a tree of elements in JSON (see widgets/element.h) that the page's
+// script patches into the document. A button carries the path of its control in "data-tap".
+// It decides nothing the scene does not say.
+std::string sceneJson(const scene::Scene& scene);
+// The same drawing as HTML, for the page to show before its script has run.
+std::string sceneHtml(const scene::Scene& scene);
+
+// The shared layout rules for a page `width` by `height` CSS pixels, as the style declarations
+// of the custom properties the stylesheet reads: "--body:16px;--line:1.4;…".
+std::string layoutStyle(int width, int height);
 
 // What the page is sent after an event: the whole scene, or when only the clock moved (a
 // clock tick at rest, every second of an attempt), just the clock's element, so a resting
@@ -35,20 +38,9 @@ public:
     std::optional<Drawing> update();
 
 private:
-    // Everything the page shows but the clock: the screen, and each live control's identity,
-    // visibility, position, applied settings and text (the clock label's text left out).
-    struct Structure {
-        std::vector<std::int64_t> numbers;
-        std::string texts;
-        bool operator==(const Structure&) const = default;
-    };
-    Structure structure() const;
-    std::string clockJson() const;
-
     const app::Face& m_face;
-    std::optional<Structure> m_structure;
-    std::string m_scene;
-    std::string m_clock;
+    std::optional<scene::Scene> m_shown; // without its clock
+    std::optional<scene::Clock> m_clock;
 };
 
 } // namespace web

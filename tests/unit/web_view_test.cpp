@@ -1,45 +1,59 @@
 // SPDX-FileCopyrightText: 2026 Latihan Geografi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harness.h"
+#include "support/scene_texts.h"
 #include "web/view.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
 
 using Json = nlohmann::json;
 using testing_support::AppHarness;
+using testing_support::plainWords;
 
-// The web view's drawing of the app, read the way a screen reader and a finger reach it.
-struct Scene {
+// The web view's drawing of a scene, read the way a screen reader and a finger reach it.
+struct Drawing {
     Json root;
 
-    explicit Scene(const app::App& app)
-        : root(Json::parse(web::sceneJson(app.face())))
+    explicit Drawing(const scene::Scene& scene)
+        : root(Json::parse(web::sceneJson(scene)))
     {
     }
 
+    static std::string attribute(const Json& element, const char* name)
+    {
+        return element[1].value(name, "");
+    }
+    static bool hasClass(const Json& element, std::string_view cls)
+    {
+        const std::string classes = " " + attribute(element, "class") + " ";
+        return classes.find(" " + std::string(cls) + " ") != std::string::npos;
+    }
     // An element's accessible name: its label, else its text.
     static std::string nameOf(const Json& element)
     {
         if (element[1].contains("aria-label"))
             return element[1]["aria-label"];
-        return textOf(element);
+        return plainWords(textOf(element));
     }
     static std::string textOf(const Json& node)
     {
         if (node.is_string())
             return node;
+        if (node[0] == "img")
+            return attribute(node, "alt");
         std::string text = node[1].value("html", "");
         for (std::size_t i = 2; i < node.size(); ++i)
-            text += textOf(node[i]);
+            text += ' ' + textOf(node[i]);
         return text;
     }
 
-    void visit(const Json& node, const std::function<void(const Json&)>& each) const
+    static void visit(const Json& node, const std::function<void(const Json&)>& each)
     {
         if (!node.is_array())
             return;
@@ -47,45 +61,73 @@ struct Scene {
         for (std::size_t i = 2; i < node.size(); ++i)
             visit(node[i], each);
     }
+    std::vector<Json> all(const std::function<bool(const Json&)>& wanted) const
+    {
+        std::vector<Json> found;
+        visit(root, [&](const Json& element) {
+            if (wanted(element))
+                found.push_back(element);
+        });
+        return found;
+    }
+    std::vector<Json> withClass(std::string_view cls) const
+    {
+        return all([&](const Json& element) { return hasClass(element, cls); });
+    }
+    std::vector<std::string> namesWithClass(std::string_view cls) const
+    {
+        std::vector<std::string> names;
+        for (const Json& element : withClass(cls))
+            names.push_back(nameOf(element));
+        return names;
+    }
 
     // The path a tap on the button of this accessible name takes, or "" when none is drawn.
     std::string pathOf(const std::string& name) const
     {
-        std::string path;
-        visit(root, [&](const Json& element) {
-            if (element[0] == "button" && nameOf(element) == name)
-                path = element[1]["data-tap"];
+        const auto found = all([&](const Json& element) {
+            return element[0] == "button" && element[1].contains("data-tap")
+                && nameOf(element) == name;
         });
-        return path;
+        return found.empty() ? std::string() : attribute(found.front(), "data-tap");
     }
     std::set<std::string> tapPaths() const
     {
         std::set<std::string> paths;
-        visit(root, [&](const Json& element) {
-            if (element[1].contains("data-tap"))
-                paths.insert(element[1]["data-tap"].get<std::string>());
-        });
+        for (const Json& element : all([](const Json& e) { return e[1].contains("data-tap"); }))
+            paths.insert(attribute(element, "data-tap"));
         return paths;
     }
     // The accessible name of the first element with this role, or "".
     std::string named(std::string_view role) const
     {
-        std::string name;
-        visit(root, [&](const Json& element) {
-            if (name.empty() && element[1].value("role", "") == role)
-                name = nameOf(element);
-        });
-        return name;
-    }
-    bool hasLabel(std::string_view label) const
-    {
-        bool found = false;
-        visit(root, [&](const Json& element) {
-            found = found || element[1].value("aria-label", "") == label;
-        });
-        return found;
+        const auto found
+            = all([&](const Json& element) { return attribute(element, "role") == role; });
+        return found.empty() ? std::string() : nameOf(found.front());
     }
     bool shows(std::string_view text) const { return textOf(root).find(text) != std::string::npos; }
+
+    // Every text shown and every accessible name given, as the scene's are counted.
+    std::vector<std::string> texts() const
+    {
+        std::set<std::string> found;
+        const auto add = [&](const std::string& text) {
+            if (std::string words = plainWords(text); !words.empty())
+                found.insert(std::move(words));
+        };
+        std::function<void(const Json&)> walk = [&](const Json& node) {
+            if (node.is_string()) {
+                add(node);
+                return;
+            }
+            for (const char* name : { "html", "aria-label", "alt" })
+                add(attribute(node, name));
+            for (std::size_t i = 2; i < node.size(); ++i)
+                walk(node[i]);
+        };
+        walk(root);
+        return { found.begin(), found.end() };
+    }
 };
 
 // Every control a tap can reach: shown, inside shown sequences, with a handler.
@@ -103,24 +145,134 @@ void collectTappable(
     }
 }
 
+// Answers `count` questions from the one on screen, each with `option`.
+void answer(AppHarness& harness, int count, char option)
+{
+    for (int i = 0; i < count; ++i)
+        harness.tap("tombol" + std::to_string(harness.app.face().screen().item) + option);
+}
+
+void finishUsbn2013(AppHarness& harness)
+{
+    harness.toFirstQuestion(2);
+    answer(harness, 40, 'b');
+    for (int essay = 0; essay < 5; ++essay)
+        harness.tap("tombollanjut");
+}
+
+void openMenu(AppHarness& harness)
+{
+    harness.frames(10);
+    harness.tap("menu/button");
+    harness.frames(10);
+}
+
+// The main scenes a student rests on, each reached by taps from start-up.
+const std::map<std::string, std::function<void(AppHarness&)>>& mainScenes()
+{
+    static const std::map<std::string, std::function<void(AppHarness&)>> all {
+        { "title", [](AppHarness& h) { h.frames(10); } },
+        { "exam choice",
+            [](AppHarness& h) {
+                h.frames(10);
+                h.tap("btn_hit");
+                h.frames(9);
+            } },
+        { "package choice",
+            [](AppHarness& h) {
+                h.frames(10);
+                h.tap("btn_hit");
+                h.frames(9);
+                h.tap("paketusbn_btn");
+                h.frames(9);
+            } },
+        { "intro", [](AppHarness& h) { h.toIntro(2); } },
+        { "question",
+            [](AppHarness& h) {
+                h.toFirstQuestion(0);
+                answer(h, 1, 'a');
+            } },
+        { "question with a picture",
+            [](AppHarness& h) {
+                h.toFirstQuestion(0);
+                answer(h, 6, 'a');
+            } },
+        { "question with a pane",
+            [](AppHarness& h) {
+                h.toFirstQuestion(1);
+                answer(h, 11, 'a');
+            } },
+        { "stop dialog",
+            [](AppHarness& h) {
+                h.toFirstQuestion(0);
+                h.tap("stopdulu");
+            } },
+        { "essay",
+            [](AppHarness& h) {
+                h.toFirstQuestion(3);
+                answer(h, 40, 'c');
+            } },
+        { "finish", finishUsbn2013 },
+        { "score",
+            [](AppHarness& h) {
+                finishUsbn2013(h);
+                h.tap("lihatskorebutton");
+            } },
+        { "answer key page",
+            [](AppHarness& h) {
+                finishUsbn2013(h);
+                h.tap("lihatskorebutton");
+                h.tap("kunci");
+            } },
+        { "answer key essay page",
+            [](AppHarness& h) {
+                finishUsbn2013(h);
+                h.tap("lihatskorebutton");
+                h.tap("kunci");
+                for (int page = 1; page <= 40; ++page)
+                    h.tap("reviewjawabangeo13/selanjutnya");
+            } },
+        { "menu open", openMenu },
+        { "menu start panel",
+            [](AppHarness& h) {
+                openMenu(h);
+                h.tap("menu/usbn_06");
+                h.frames(10);
+            } },
+    };
+    return all;
+}
+
 class WebViewTest : public ::testing::Test {
 protected:
-    Scene scene() const { return Scene(harness.app); }
+    scene::Scene composed() const { return scene::compose(harness.app.face()); }
+    Drawing drawing() const { return Drawing(composed()); }
 
-    // Taps the button the scene draws under this accessible name.
+    // Taps the button the drawing shows under this accessible name.
     void tap(const std::string& name)
     {
-        const std::string path = scene().pathOf(name);
+        const std::string path = drawing().pathOf(name);
         ASSERT_FALSE(path.empty()) << "no button named " << name;
         harness.tap(path);
         expectEveryTappableControlDrawn();
+    }
+    // Taps the option with this letter, whose name carries its text.
+    void tapOption(char letter)
+    {
+        for (const std::string& name : drawing().namesWithClass("option")) {
+            if (name.starts_with(std::string("Pilihan ") + letter + ": ")) {
+                tap(name);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no option " << letter;
     }
 
     void expectEveryTappableControlDrawn()
     {
         std::set<std::string> tappable;
         collectTappable(harness.main(), {}, tappable);
-        EXPECT_EQ(scene().tapPaths(), tappable) << "on screen " << harness.screen();
+        EXPECT_EQ(drawing().tapPaths(), tappable) << "on screen " << harness.screen();
     }
 
     void toFirstQuestion(const std::string& exam, const std::string& package)
@@ -138,40 +290,165 @@ protected:
     AppHarness harness;
 };
 
+// On every main scene the drawing says what the scene says, all of it and nothing of its own,
+// every control a tap can reach is drawn, and a screen reader and a keyboard find their way:
+// one main landmark, and every part that scrolls takes the focus under a name.
+TEST_F(WebViewTest, everyMainSceneIsDrawnWhole)
+{
+    for (const auto& [name, reach] : mainScenes()) {
+        SCOPED_TRACE(name);
+        AppHarness at;
+        reach(at);
+        const scene::Scene scene = scene::compose(at.app.face());
+        const Drawing drawn(scene);
+        EXPECT_EQ(drawn.texts(), testing_support::sceneTexts(scene));
+        std::set<std::string> tappable;
+        collectTappable(at.main(), {}, tappable);
+        EXPECT_EQ(drawn.tapPaths(), tappable);
+        EXPECT_EQ(drawn.all([](const Json& e) { return e[0] == "main"; }).size(), 1u);
+        for (const char* scrolling : { "body", "pane", "sheet" }) {
+            for (const Json& region : drawn.withClass(scrolling)) {
+                EXPECT_EQ(Drawing::attribute(region, "tabindex"), "0") << scrolling;
+                EXPECT_TRUE(
+                    region[1].contains("aria-label") || region[1].contains("aria-labelledby"))
+                    << scrolling;
+            }
+        }
+        for (const Json& button : drawn.all([](const Json& e) { return e[0] == "button"; }))
+            EXPECT_FALSE(Drawing::nameOf(button).empty()) << button.dump();
+    }
+}
+
+// What a scene's blocks become: the names and texts of the elements of a class.
+TEST_F(WebViewTest, blocksAreDrawnWithTheirNamesAndStates)
+{
+    // The score scene answers every question of USBN 2013 with B.
+    int keysB = 0;
+    for (const content::Question& question : testing_support::bank().find("geo13")->questions)
+        keysB += question.key == 1;
+    const std::string breakdown = std::to_string(keysB) + " benar · " + std::to_string(40 - keysB)
+        + " salah · 0 tidak dijawab";
+    const std::string score = "Skor " + packages::Packages::scoreText(keysB * 2.5) + " dari 100";
+    struct Case {
+        const char* scene;
+        const char* cls;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        { "question", "option",
+            { "Pilihan A: persebaran", "Pilihan B: deskripsi", "Pilihan C: interelasi",
+                "Pilihan D: korologi", "Pilihan E: keterkaitan keruangan" } },
+        { "question", "recorded", { "Soal 1: A tercatat" } },
+        { "question", "scroll-cue", { "Gulir ke bawah untuk pilihan lainnya ▾" } },
+        { "question with a picture", "picture-open",
+            { "Gambar soal 7 Klik atau ketuk untuk memperbesar" } },
+        { "question with a picture", "full-picture", { "Gambar soal 7" } },
+        { "question with a pane", "pane", { "Isi soal" } },
+        // All five options on an answer key page, the key's and the one chosen in words.
+        { "answer key page", "key-option",
+            { "Pilihan A: keterkaitan keruangan", "Pilihan B, jawabanmu: aglomerasi",
+                "Pilihan C: morfologi", "Pilihan D: lokasi relatif",
+                "Pilihan E, kunci: diferensiasi area" } },
+        { "answer key page", "key", { "Pilihan E, kunci: diferensiasi area" } },
+        { "answer key page", "chosen", { "Pilihan B, jawabanmu: aglomerasi" } },
+        { "answer key page", "verdict", { "Jawabanmu: B — salah" } },
+        { "answer key page", "ended", { "Sebelumnya" } },
+        { "answer key page", "indicator", { "Halaman 1 dari 45" } },
+        { "score", "breakdown", { breakdown } },
+        { "score", "legend", { "✓ benar ✗ salah – tidak dijawab" } },
+        { "score", "score", { score } },
+        { "title", "opening", { "Latihan Geografi Persiapan UN & USBN Geografi SMA/MA Mulai" } },
+        { "menu start panel", "menu-panel", { "USBN 2006" } },
+        { "stop dialog", "dialog-card", { "Akhiri tes?" } },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.scene) + " ." + row.cls);
+        AppHarness at;
+        mainScenes().at(row.scene)(at);
+        EXPECT_EQ(Drawing(scene::compose(at.app.face())).namesWithClass(row.cls), row.names);
+    }
+}
+
+// Right and wrong on the sheet, by colour and by the legend's mark alike.
+TEST_F(WebViewTest, theSheetMarksRightAndWrongOnceTheScoreIsKnown)
+{
+    mainScenes().at("question")(harness);
+    EXPECT_TRUE(drawing().withClass("legend").empty());
+    EXPECT_TRUE(drawing().withClass("cell-mark").empty());
+    AppHarness scored;
+    mainScenes().at("score")(scored);
+    const scene::Scene scene = scene::compose(scored.app.face());
+    const auto cells = Drawing(scene).withClass("cell");
+    ASSERT_EQ(cells.size(), scene.sheet->cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool right = scene.sheet->cells[i].state == scene::Cell::State::Right;
+        EXPECT_TRUE(Drawing::hasClass(cells[i], right ? "right" : "wrong")) << i;
+        EXPECT_EQ(plainWords(Drawing::textOf(cells[i])),
+            std::to_string(i + 1) + " B " + (right ? "✓" : "✗"));
+    }
+}
+
+TEST_F(WebViewTest, theLayoutRulesReachTheStylesheetAsCustomProperties)
+{
+    struct Case {
+        int width;
+        int height;
+        const char* body;
+        const char* split;
+    };
+    const Case cases[] = {
+        { 360, 640, "--body:13px", "--wide-split:minmax(0,1fr)" },
+        { 1280, 800, "--body:16px", "--wide-split:minmax(0,3fr) minmax(0,2fr)" },
+        { 1920, 1080, "--body:22px", "--wide-split:minmax(0,3fr) minmax(0,2fr)" },
+        // A tall screen keeps one column however wide it is.
+        { 1080, 1920, "--body:17px", "--wide-split:minmax(0,1fr)" },
+    };
+    for (const Case& row : cases) {
+        const std::string style = web::layoutStyle(row.width, row.height);
+        const scene::Layout layout = scene::layoutFor(row.width, row.height);
+        EXPECT_NE(style.find(row.body), std::string::npos) << style;
+        EXPECT_NE(style.find(row.split), std::string::npos) << style;
+        EXPECT_NE(
+            style.find("--column:" + std::to_string(layout.columnWidth) + "px"), std::string::npos)
+            << style;
+    }
+}
+
 TEST_F(WebViewTest, anAttemptIsPlayedByNameAndEveryTappableControlIsDrawn)
 {
     toFirstQuestion("UN, Ujian Nasional", "UN Paket 02");
     for (int number = 1; number < 12; ++number)
-        tap("Soal " + std::to_string(number) + ", jawaban C");
+        tapOption('C');
     // Question 12 shows its content in a pane.
-    EXPECT_EQ(scene().named("region"), "Isi soal");
-    EXPECT_EQ(scene().named("timer"), "Sisa waktu 2 jam");
+    EXPECT_EQ(drawing().named("region"), "Isi soal");
+    EXPECT_EQ(drawing().named("timer"), "Sisa waktu 2 jam");
 
     tap("Berhenti");
-    EXPECT_TRUE(scene().shows("Masih ada 39 soal pilihan ganda yang belum dikerjakan."));
-    EXPECT_EQ(scene().named("alertdialog"), "Akhiri tes?");
+    EXPECT_TRUE(drawing().shows("Masih ada 39 soal pilihan ganda yang belum dikerjakan."));
+    EXPECT_EQ(drawing().named("alertdialog"), "Akhiri tes?");
     tap("Kembali ke soal");
-    EXPECT_EQ(scene().named("alertdialog"), "");
+    EXPECT_EQ(drawing().named("alertdialog"), "");
     harness.stage().keyDown();
     tap("Akhiri tes");
-    EXPECT_TRUE(scene().shows("Kamu menjawab 11 dari 50 soal pilihan ganda."));
+    EXPECT_TRUE(drawing().shows("Kamu menjawab 11 dari 50 soal pilihan ganda."));
     tap("Lihat skor");
-    EXPECT_EQ(scene().named("img").rfind("Skor ", 0), 0u);
+    EXPECT_EQ(drawing().named("img").rfind("Skor ", 0), 0u);
 
     tap("Kunci jawaban");
-    EXPECT_TRUE(scene().shows("1 / 50"));
+    EXPECT_TRUE(drawing().shows("1 / 50"));
     for (int page = 1; page < 11; ++page)
         tap("Selanjutnya");
-    EXPECT_TRUE(scene().shows("Jawabanmu: C"));
+    EXPECT_TRUE(drawing().shows("Jawabanmu: C"));
     tap("Selanjutnya");
-    EXPECT_TRUE(scene().shows("Kamu tidak menjawab soal ini."));
-    EXPECT_EQ(scene().named("region"), "Isi soal");
+    EXPECT_TRUE(drawing().shows("Kamu tidak menjawab soal ini."));
+    EXPECT_EQ(drawing().named("region"), "Isi soal");
     tap("Kembali ke skor");
     tap("Ulangi");
     tap("Mulai lagi");
-    EXPECT_TRUE(scene().shows("Soal 1 dari 50"));
-    EXPECT_TRUE(scene().hasLabel("Soal 2, belum dijawab"));
-    EXPECT_FALSE(scene().hasLabel("Soal 2, jawaban C"));
+    EXPECT_TRUE(drawing().shows("Soal 1 dari 50"));
+    const auto cells = drawing().namesWithClass("cell");
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(cells[1], "Soal 2, belum dijawab");
 }
 
 TEST_F(WebViewTest, theMenuLeadsThroughItsPanelsByName)
@@ -181,31 +458,31 @@ TEST_F(WebViewTest, theMenuLeadsThroughItsPanelsByName)
     harness.frames(10);
     expectEveryTappableControlDrawn();
     tap("Keluar");
-    EXPECT_TRUE(scene().shows("Keluar dari aplikasi?"));
+    EXPECT_TRUE(drawing().shows("Keluar dari aplikasi?"));
     tap("Tidak");
     tap("Menu");
     harness.frames(10);
     tap("USBN 2013");
-    EXPECT_TRUE(scene().shows("Pindah ke USBN 2013?"));
+    EXPECT_TRUE(drawing().shows("Pindah ke USBN 2013?"));
     tap("Ya, pindah");
-    EXPECT_TRUE(scene().shows("Waktu paket yang tadi kamu kerjakan sudah dihentikan."));
+    EXPECT_TRUE(drawing().shows("Waktu paket yang tadi kamu kerjakan sudah dihentikan."));
     tap("Mulai paket ini");
     harness.frames(10);
-    EXPECT_TRUE(scene().shows("Soal 1 dari 40"));
-    EXPECT_EQ(scene().named("dialog"), "");
+    EXPECT_TRUE(drawing().shows("Soal 1 dari 40"));
+    EXPECT_EQ(drawing().named("dialog"), "");
 }
 
 TEST_F(WebViewTest, timeUpShowsTheNoticeOverTheQuestionAndLeadsToTheScore)
 {
     toFirstQuestion("UN, Ujian Nasional", "UN Paket 01");
-    tap("Soal 1, jawaban A");
+    tapOption('A');
     harness.wait(7200 * 1000);
     expectEveryTappableControlDrawn();
-    EXPECT_EQ(scene().named("alertdialog"), "Waktu habis!");
-    EXPECT_EQ(scene().named("timer"), "Waktu habis");
+    EXPECT_EQ(drawing().named("alertdialog"), "Waktu habis!");
+    EXPECT_EQ(drawing().named("timer"), "Waktu habis");
     tap("Lihat skor");
-    EXPECT_TRUE(scene().shows("Skor kamu"));
-    EXPECT_TRUE(scene().shows("Benar "));
+    EXPECT_TRUE(drawing().shows("Skor kamu"));
+    EXPECT_TRUE(drawing().shows("Benar "));
 }
 
 TEST_F(WebViewTest, aClockTickAtRestSendsTheClockAloneAsTheWholeSceneWouldDrawIt)
@@ -219,36 +496,34 @@ TEST_F(WebViewTest, aClockTickAtRestSendsTheClockAloneAsTheWholeSceneWouldDrawIt
     const auto tick = view.update();
     ASSERT_TRUE(tick);
     ASSERT_EQ(tick->kind, web::View::Kind::Clock);
-    Json clockInScene;
-    scene().visit(scene().root, [&](const Json& element) {
-        if (element[1].value("data-part", "") == "clock")
-            clockInScene = element;
-    });
-    EXPECT_EQ(Json::parse(tick->json), clockInScene);
-    EXPECT_EQ(Scene::nameOf(clockInScene), "Sisa waktu 1 jam 59 menit 59 detik");
+    const auto clocks = drawing().all(
+        [](const Json& element) { return Drawing::attribute(element, "data-part") == "clock"; });
+    ASSERT_EQ(clocks.size(), 1u);
+    EXPECT_EQ(Json::parse(tick->json), clocks.front());
+    EXPECT_EQ(Drawing::nameOf(clocks.front()), "Sisa waktu 1 jam 59 menit 59 detik");
 
     harness.stage().keyDown(); // the stop dialog opens: more than the clock changed
     EXPECT_EQ(view.update()->kind, web::View::Kind::Scene);
     tap("Kembali ke soal");
     EXPECT_EQ(view.update()->kind, web::View::Kind::Scene);
-    tap("Soal 1, jawaban B");
+    tapOption('B');
     EXPECT_EQ(view.update()->kind, web::View::Kind::Scene);
 }
 
 TEST_F(WebViewTest, theTimeWarningComesWithTheWholeSceneWhenTenMinutesAreLeft)
 {
     toFirstQuestion("UN, Ujian Nasional", "UN Paket 01");
-    tap("Soal 1, jawaban D");
-    EXPECT_TRUE(scene().shows("Soal 1: D tercatat"));
+    tapOption('D');
+    EXPECT_TRUE(drawing().shows("Soal 1: D tercatat"));
     web::View view(harness.app.face());
     view.update();
     harness.wait((7200 - 601) * 1000);
     EXPECT_EQ(view.update()->kind, web::View::Kind::Clock);
-    EXPECT_FALSE(scene().shows("Waktu tinggal"));
+    EXPECT_FALSE(drawing().shows("Waktu tinggal"));
     harness.wait(1000);
     EXPECT_EQ(view.update()->kind, web::View::Kind::Scene);
-    EXPECT_EQ(scene().named("alert"), "Peringatan waktu");
-    EXPECT_TRUE(scene().shows("Waktu tinggal 10 menit lagi."));
+    EXPECT_EQ(drawing().named("alert"), "Peringatan waktu");
+    EXPECT_TRUE(drawing().shows("Waktu tinggal 10 menit lagi."));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Latihan Geografi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web app: it draws the scenes the app sends, delivers taps, keys and
-// the back gesture, and keeps the one wake-up timer the platform asks for. It decides nothing
-// about what the app shows.
+// the back gesture, and keeps the one wake-up timer the platform asks for. Besides it does
+// only what a view does with its own size: it asks the app for the layout rules of the
+// window's size, shows the scroll cue while an option lies below the fold, boxes a table too
+// wide for its column, and opens a picture over the whole window. It decides nothing about
+// what the app shows, and writes no word of its own.
 (function () {
   const root = document.getElementById('app');
   // A modifier pressed alone is not a key the app takes.
@@ -76,8 +79,86 @@
     else Module['_' + name]();
   }
 
+  // The app's layout rules for the window's size, as custom properties the stylesheet reads.
+  function applyLayout() {
+    const style = Module.ccall('latihanLayout', 'string', ['number', 'number'],
+      [Math.round(innerWidth), Math.round(innerHeight)]);
+    if (document.documentElement.getAttribute('style') !== style) document.documentElement.setAttribute('style', style);
+  }
+
+  // The scroll cue shows while an option of the question lies below the body's visible part.
+  function updateScrollCue() {
+    const cue = root.querySelector('[data-cue]');
+    if (!cue) return;
+    const body = cue.closest('main');
+    const options = body.querySelector('.options');
+    const bottom = body.getBoundingClientRect().bottom;
+    const below = [...options.children].some((option) => option.getBoundingClientRect().bottom > bottom + 2);
+    if (cue.hidden !== !below) cue.hidden = !below;
+  }
+
+  // Brings the options into view: from their top, or where they are taller than the body, on
+  // to its end.
+  function scrollToOptions(cue) {
+    const body = cue.closest('main');
+    const options = body.querySelector('.options');
+    const offset = options.getBoundingClientRect().top - body.getBoundingClientRect().top;
+    body.scrollTop += offset > 8 ? offset - 8 : body.scrollHeight;
+    updateScrollCue();
+  }
+
+  // A bank table wider than its column scrolls sideways in a box of its own, named and with
+  // its cue while there is more of it to see; the page itself never scrolls sideways.
+  function boxWideTables() {
+    const app = root.firstElementChild;
+    if (!app || !app.dataset) return;
+    for (const table of root.querySelectorAll('table')) {
+      let box = table.parentElement;
+      if (!box.classList.contains('table-box')) {
+        box = document.createElement('div');
+        box.className = 'table-box';
+        table.replaceWith(box);
+        box.appendChild(table);
+        const cue = document.createElement('p');
+        cue.className = 'table-cue';
+        cue.textContent = app.dataset.tableCue;
+        box.after(cue);
+      }
+      const wide = box.scrollWidth > box.clientWidth + 1;
+      if (wide) {
+        box.setAttribute('role', 'region');
+        box.setAttribute('aria-label', app.dataset.tableName);
+        box.tabIndex = 0;
+      } else {
+        box.removeAttribute('role');
+        box.removeAttribute('aria-label');
+        box.removeAttribute('tabindex');
+      }
+      box.nextElementSibling.hidden = !wide || box.scrollLeft + box.clientWidth >= box.scrollWidth - 1;
+    }
+  }
+
+  function afterLayout() {
+    boxWideTables();
+    updateScrollCue();
+  }
+
+  const openPicture = () => root.querySelector('.full-picture:not([hidden])');
+
+  function showPicture(opener) {
+    const full = opener.parentElement.querySelector('.full-picture');
+    full.hidden = false;
+    full.focus({ preventScroll: true });
+  }
+
+  function closePicture(full) {
+    full.hidden = true;
+    full.parentElement.querySelector('[data-picture="open"]').focus({ preventScroll: true });
+  }
+
   const latihan = {
     render(scene) {
+      if (!started) applyLayout();
       started = true;
       if (root.firstChild && !root.firstChild.vattributes) root.textContent = '';
       patchChildren(root, [JSON.parse(scene)]);
@@ -87,6 +168,7 @@
         toFocus.scrollIntoView({ block: 'nearest' });
       }
       toFocus = null;
+      afterLayout();
     },
     // Only the clock moved: its element alone is patched.
     renderClock(clock) {
@@ -106,45 +188,78 @@
       clearTimeout(wakeTimer);
       wakeTimer = 0;
     },
-    leave() {
+    leave(title, heading, message) {
       left = true;
       latihan.cancelWake();
-      root.innerHTML = '<div class="left" role="status"><h1>Aplikasi sudah ditutup</h1>'
-        + '<p>Jawaban dan skor tidak disimpan. Tab ini boleh ditutup; muat ulang halaman untuk '
-        + 'mulai lagi.</p></div>';
-      document.title = 'Latihan Geografi (ditutup)';
+      const said = document.createElement('div');
+      said.setAttribute('role', 'status');
+      said.append(Object.assign(document.createElement('h1'), { textContent: heading }),
+        Object.assign(document.createElement('p'), { textContent: message }));
+      const main = document.createElement('main');
+      main.className = 'left';
+      main.appendChild(said);
+      root.replaceChildren(main);
+      document.title = title;
       window.close();
     },
     fail(message) {
-      root.innerHTML = '';
       const text = document.createElement('p');
       text.className = 'loading';
       text.textContent = message;
-      root.appendChild(text);
+      const main = document.createElement('main');
+      main.appendChild(text);
+      root.replaceChildren(main);
     },
   };
 
   root.addEventListener('click', (event) => {
+    const full = event.target.closest('[data-picture="close"]');
+    if (full) {
+      closePicture(full);
+      return;
+    }
+    const opener = event.target.closest('[data-picture="open"]');
+    if (opener) {
+      showPicture(opener);
+      return;
+    }
+    const cue = event.target.closest('[data-cue]');
+    if (cue) {
+      scrollToOptions(cue);
+      return;
+    }
     const target = event.target.closest('[data-tap]');
     if (target) call('latihanTap', target.getAttribute('data-tap'));
   });
+  root.addEventListener('scroll', afterLayout, true);
+  window.addEventListener('resize', () => {
+    if (!started || left) return;
+    applyLayout();
+    afterLayout();
+  });
 
-  // Every key-down goes to the app, as the window takes them, and does nothing else.
+  // Every key-down goes to the app, as the window takes them, and does nothing else; only
+  // Escape over a picture opened full-window closes the picture instead.
   document.addEventListener('keydown', (event) => {
     if (left || modifiers.has(event.key)) return;
     event.preventDefault();
     event.stopPropagation();
-    call('latihanKey');
+    const full = openPicture();
+    if (full && event.key === 'Escape') closePicture(full);
+    else call('latihanKey');
   }, true);
 
-  // The phone's back gesture: one history entry of our own catches it; it opens the current
-  // dialog, and the entry is put back so the next gesture is caught too.
+  // The phone's back gesture: one history entry of our own catches it; it closes a picture
+  // opened full-window, or else opens the current dialog, and the entry is put back so the
+  // next gesture is caught too.
   history.replaceState({ latihan: 'base' }, '');
   history.pushState({ latihan: 'guard' }, '');
   window.addEventListener('popstate', () => {
     if (left) return;
     history.pushState({ latihan: 'guard' }, '');
-    call('latihanKey');
+    const full = openPicture();
+    if (full) closePicture(full);
+    else call('latihanKey');
   });
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -13,8 +13,11 @@ import { launchChromium } from '../chromium.mjs';
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.LATIHAN_SITE || join(repo, 'build-web', 'site');
-const bankKeys = (suffix) => JSON.parse(readFileSync(join(repo, 'content', `${suffix}.json`), 'utf8'))
-  .questions.map((question) => 'abcde'.indexOf(question.key));
+const bank = (suffix) => JSON.parse(readFileSync(join(repo, 'content', `${suffix}.json`), 'utf8')).questions;
+const bankKeys = (suffix) => bank(suffix).map((question) => 'abcde'.indexOf(question.key));
+// A bank text as a screen reader says it: markup dropped, spaces run together.
+const plain = (html) => html.replace(/<[^>]*>/g, ' ').replace(/&nbsp;/g, ' ').replace(/&amp;/g, '&')
+  .replace(/\s+/g, ' ').trim();
 
 let server;
 let url;
@@ -44,6 +47,13 @@ const button = (page, name) => page.waitForSelector(`::-p-aria([name="${name}"][
 const tap = async (page, name) => (await button(page, name)).click();
 const gone = (page, name) => page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`, { hidden: true, timeout: 5000 });
 const shows = (page, text) => page.waitForFunction((t) => document.body.innerText.includes(t), { timeout: 5000 }, text);
+// The option of the question on screen with this letter, named with its text, scrolled to the
+// middle first as a finger would, clear of the scroll cue over the body's lower edge.
+async function tapOption(page, letter) {
+  const option = await page.waitForSelector(`.options button[aria-label^="Pilihan ${letter}: "]`, { timeout: 5000 });
+  await option.evaluate((element) => element.scrollIntoView({ block: 'center' }));
+  await option.click();
+}
 const names = (page, selector) => page.$$eval(selector, (elements) => elements.map((e) => e.getAttribute('aria-label')));
 
 test('an attempt from the title to the score, the answer key and a retry', async () => {
@@ -60,12 +70,12 @@ test('an attempt from the title to the score, the answer key and a retry', async
   await page.waitForFunction(() => document.querySelector('.clock').textContent === '01:59:58', { timeout: 4000 });
   assert.equal(await page.$eval('.clock', (e) => e.getAttribute('aria-label')), 'Sisa waktu 1 jam 59 menit 58 detik');
   assert.deepEqual(await names(page, '.options button'),
-    ['A', 'B', 'C', 'D', 'E'].map((letter) => `Soal 1, jawaban ${letter}`));
+    bank('geo')[0].options.map((text, index) => `Pilihan ${'ABCDE'[index]}: ${plain(text)}`));
 
   const keys = bankKeys('geo');
   const chosen = [0, 1, 2, 3]; // A, B, C, D on questions 1 to 4
   for (const [index, option] of chosen.entries()) {
-    await tap(page, `Soal ${index + 1}, jawaban ${'ABCDE'[option]}`);
+    await tapOption(page, 'ABCDE'[option]);
     await shows(page, `Soal ${index + 2} dari 50`);
   }
   const sheet = await names(page, '.sheet li');
@@ -130,8 +140,10 @@ test('each of the four packages plays to the end on a phone, scored from the ban
     // The key option on even questions, the one after it on odd ones.
     const keys = bankKeys(suffix);
     const chosen = keys.map((key, index) => (index % 2 ? (key + 1) % 5 : key));
-    for (const [index, option] of chosen.entries())
-      await tap(page, `Soal ${index + 1}, jawaban ${'ABCDE'[option]}`);
+    for (const [index, option] of chosen.entries()) {
+      await tapOption(page, 'ABCDE'[option]);
+      if (index + 1 < chosen.length) await shows(page, `Soal ${index + 2} dari ${chosen.length}`);
+    }
     for (let essay = 1; essay <= essays; ++essay) {
       await shows(page, `Uraian ${essay} dari ${essays}`);
       await tap(page, 'Lanjut');
@@ -229,8 +241,10 @@ test('the site is installable, and after the first visit it opens and plays with
   await tap(page, 'Mulai mengerjakan');
   await shows(page, 'Soal 1 dari 40');
   // A question picture comes from the cache too.
-  for (let number = 1; number < 4; ++number)
-    await tap(page, `Soal ${number}, jawaban A`);
+  for (let number = 1; number < 4; ++number) {
+    await tapOption(page, 'A');
+    await shows(page, `Soal ${number + 1} dari 40`);
+  }
   await shows(page, 'Soal 4 dari 40');
   await page.waitForFunction(() => {
     const image = document.querySelector('img.picture');

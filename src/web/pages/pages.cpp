@@ -4,33 +4,14 @@
 
 namespace web::pages {
 
-using model::ScreenKind;
-
-Json page(const ViewContext& context)
+Json page(const scene::Scene& scene)
 {
-    switch (context.screen.kind) {
-    case ScreenKind::Opening:
-    case ScreenKind::Title:
-        return openingPage(context);
-    case ScreenKind::Run:
-        return runPage(context);
-    case ScreenKind::ExamChoice:
-    case ScreenKind::PackageChoice:
-        return choicePage(context);
-    case ScreenKind::Intro:
-        return introPage(context);
-    case ScreenKind::Question:
-    case ScreenKind::Essay:
-    case ScreenKind::Finish:
-        return attemptPage(context);
-    case ScreenKind::Score:
-        return scorePage(context);
-    case ScreenKind::AnswerKey:
-        return answerKeyPage(context);
-    case ScreenKind::Unused:
-        break;
-    }
-    return widgets::element("div", { { "class", "page" } });
+    return std::visit([&scene](const auto& body) { return page(scene, body); }, scene.body);
+}
+
+Json page(const scene::Scene&, const std::monostate&)
+{
+    return widgets::element("main", { { "class", "page" } });
 }
 
 } // namespace web::pages

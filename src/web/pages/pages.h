@@ -2,24 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "web/widgets/controls.h"
+#include "scene/scene.h"
+#include "web/widgets/element.h"
 
 namespace web::pages {
 
 using widgets::Json;
-using widgets::ViewContext;
 
-// The page of the current screen: its own texts and artwork, and the controls that stand on
-// it. Overlays, the corner menu and the answer sheet are not a page's; the view adds them.
-Json page(const ViewContext& context);
+// The page of the scene's body, framed by its header. The answer sheet, the corner menu and
+// the overlays are not a page's; the view adds them.
+Json page(const scene::Scene& scene);
 
-// One function per page, each in its own file.
-Json openingPage(const ViewContext& context);
-Json runPage(const ViewContext& context);
-Json choicePage(const ViewContext& context);
-Json introPage(const ViewContext& context);
-Json attemptPage(const ViewContext& context);
-Json scorePage(const ViewContext& context);
-Json answerKeyPage(const ViewContext& context);
+// One page per kind of body, each in its own file.
+Json page(const scene::Scene& scene, const std::monostate& nothing);
+Json page(const scene::Scene& scene, const scene::OpeningScreen& opening);
+Json page(const scene::Scene& scene, const scene::RunScreen& run);
+Json page(const scene::Scene& scene, const scene::ChoiceScreen& choice);
+Json page(const scene::Scene& scene, const scene::IntroScreen& intro);
+Json page(const scene::Scene& scene, const scene::QuestionScreen& question);
+Json page(const scene::Scene& scene, const scene::EssayScreen& essay);
+Json page(const scene::Scene& scene, const scene::FinishScreen& finish);
+Json page(const scene::Scene& scene, const scene::ScoreScreen& score);
+Json page(const scene::Scene& scene, const scene::AnswerKeyScreen& answerKey);
 
 } // namespace web::pages

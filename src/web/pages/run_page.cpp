@@ -8,42 +8,32 @@ using namespace widgets;
 
 namespace {
 
-    struct Headings {
-        const char* from;
-        const char* to;
-    };
-
-    Headings headingsOf(std::optional<model::Run> run)
-    {
-        switch (run.value_or(model::Run::TitleToExams)) {
-        case model::Run::TitleToExams:
-            return { "Latihan Geografi", "Pilih ujian" };
-        case model::Run::ExamsToUn:
-            return { "Pilih ujian", "Ujian Nasional" };
-        case model::Run::ExamsToUsbn:
-            break;
-        }
-        return { "Pilih ujian", "USBN" };
-    }
+    // Contour lines that drift across as a map slid along, as the window draws them.
+    constexpr const char* kContours
+        = "<svg viewBox=\"0 0 150 100\" preserveAspectRatio=\"none\">"
+          "<ellipse cx=\"70\" cy=\"55\" rx=\"18\" ry=\"9\"/><ellipse cx=\"70\" cy=\"55\" rx=\"36\" "
+          "ry=\"18\"/><ellipse cx=\"70\" cy=\"55\" rx=\"54\" ry=\"27\"/><ellipse cx=\"70\" "
+          "cy=\"55\" rx=\"72\" ry=\"36\"/><ellipse cx=\"70\" cy=\"55\" rx=\"90\" ry=\"45\"/>"
+          "<ellipse cx=\"70\" cy=\"55\" rx=\"108\" ry=\"54\"/></svg>";
+    constexpr int kDots = 9;
 
 } // namespace
 
-Json runPage(const ViewContext& context)
+Json page(const scene::Scene&, const scene::RunScreen& run)
 {
-    // The heading it leaves fades out as the one it leads to fades in.
-    const model::Screen& screen = context.screen;
-    const Headings headings = headingsOf(screen.run);
-    const double t = screen.steps > 0 ? double(screen.step) / screen.steps : 1;
-    Json made = element("div", { { "class", "page run" }, { "aria-hidden", "true" } });
-    Json from
-        = element("p", { { "class", "run-from" }, { "style", "opacity:" + styleNumber(1 - t) } });
-    from.push_back(headings.from);
-    made.push_back(std::move(from));
-    Json to = element("p", { { "class", "run-to" }, { "style", "opacity:" + styleNumber(t) } });
-    to.push_back(headings.to);
-    made.push_back(std::move(to));
-    made.push_back(
-        element("div", { { "class", "run-bar" }, { "style", "--p:" + styleNumber(t) } }));
+    // The heading it leaves slides out as the one it leads to slides in; a row of dots fills.
+    Json made = element(
+        "main", { { "class", "page run" }, { "style", "--p:" + styleNumber(run.progress) } });
+    Json art = element("div", { { "class", "run-art" }, { "aria-hidden", "true" } });
+    art.push_back(element("div", { { "class", "contours" }, { "html", kContours } }));
+    art.push_back(textElement("p", "run-from", run.from));
+    art.push_back(textElement("p", "run-to", run.to));
+    Json dots = element("div", { { "class", "dots" } });
+    const int filled = static_cast<int>(run.progress * kDots + 0.5);
+    for (int dot = 0; dot < kDots; ++dot)
+        dots.push_back(element("span", { { "class", dot < filled ? "dot filled" : "dot" } }));
+    art.push_back(std::move(dots));
+    made.push_back(std::move(art));
     return made;
 }
 

@@ -2,86 +2,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/pages/pages.h"
 
-#include "content/topics.h"
+#include "web/widgets/buttons.h"
 #include "web/widgets/clock.h"
-#include "web/widgets/dialogs.h"
 #include "web/widgets/page_frame.h"
-#include "web/widgets/wording.h"
+#include "web/widgets/prompts.h"
 
 namespace web::pages {
 
 using namespace widgets;
-using model::RoleKind;
 
 namespace {
 
-    Json scoreCard(const ViewContext& context, model::PackageId package)
+    Json scoreCard(const scene::ScoreScreen& score)
     {
         Json card = element("section", { { "class", "card score-card" } });
-        card.push_back(textElement("p", "muted center", "Skor kamu"));
-        if (const LiveControl* score = context.controls.findOnMain(RoleKind::ScoreLabel);
-            score && score->shown) {
-            const std::string& text = score->control->text();
+        card.push_back(textElement("p", "muted center", score.caption));
+        if (score.score) {
             Json value = element("p",
-                { { "class", "score" }, { "role", "img" },
-                    { "aria-label", "Skor " + text + " dari 100" } });
-            value.push_back(text);
+                { { "class", "score" }, { "role", "img" }, { "aria-label", score.scoreName } });
+            value.push_back(*score.score);
             card.push_back(std::move(value));
         }
-        card.push_back(textElement("p", "subheading center", "dari 100"));
-        card.push_back(textElement("p", "center",
-            "Benar " + std::to_string(context.face.sheet(package).correct) + " dari "
-                + std::to_string(app::Face::facts(package).questionCount) + " soal pilihan ganda"));
-        std::string weakest;
-        for (const app::TopicTally& tally : context.face.weakestTopics(package)) {
-            weakest += weakest.empty() ? "Perlu dipelajari lagi: " : "; ";
-            weakest += std::string(content::topicInfo(tally.topic).displayName) + " ("
-                + std::to_string(tally.correct) + " dari " + std::to_string(tally.total)
-                + " benar)";
-        }
-        if (!weakest.empty())
-            card.push_back(textElement("p", "muted center", weakest));
+        card.push_back(textElement("p", "subheading center", score.outOf));
+        card.push_back(textElement("p", "center", score.correct));
+        card.push_back(textElement("p", "center breakdown", score.breakdown));
+        if (!score.weakest.empty())
+            card.push_back(textElement("p", "muted center", score.weakest));
         Json time = element("p", { { "class", "time-row" } });
-        time.push_back(textElement("span", "muted", "Sisa waktu"));
-        appendIf(time, clock(context.face, package));
+        time.push_back(textElement("span", "muted", score.timeCaption));
+        if (score.clock)
+            time.push_back(clock(*score.clock));
         card.push_back(std::move(time));
-        return card;
-    }
-
-    Json retryPrompt(const ViewContext& context)
-    {
-        const LiveControl* prompt = context.controls.findOnMain(RoleKind::RetryPrompt);
-        if (!prompt || !prompt->shown)
-            return nullptr;
-        Json actions = actionRow();
-        appendIf(actions,
-            button(context.controls.findOnMain(RoleKind::RetryStart), "Mulai lagi", "accent",
-                Focus::Take));
-        Json card = promptCard("card prompt", "Mulai lagi dari awal?",
-            "Skor dan lembar jawaban ini akan dihapus, lalu waktu 2 jam dimulai lagi dari soal 1.",
-            std::move(actions));
-        card[1]["role"] = "group";
         return card;
     }
 
 } // namespace
 
-Json scorePage(const ViewContext& context)
+Json page(const scene::Scene& scene, const scene::ScoreScreen& score)
 {
-    if (!context.screen.package)
-        return nullptr;
-    const model::PackageId package = *context.screen.package;
     PageFrame frame;
-    frame.column.push_back(scoreCard(context, package));
+    frame.column.push_back(scoreCard(score));
     Json buttons = element("div", { { "class", "stack" } });
-    appendIf(buttons,
-        boldButton(context.controls.findOnMain(RoleKind::AnswerKeyButton), "Kunci jawaban", ""));
-    appendIf(
-        buttons, boldButton(context.controls.findOnMain(RoleKind::RetryButton), "Ulangi", "quiet"));
+    for (const scene::Button& each : score.buttons)
+        buttons.push_back(button(each));
     frame.column.push_back(std::move(buttons));
-    appendIf(frame.column, retryPrompt(context));
-    return frame.page(
-        "Hasil · " + wording::packageName(app::Face::facts(package)), scrollKeyOf(context.screen));
+    if (score.retry)
+        frame.column.push_back(promptCard(*score.retry, "card prompt", "group"));
+    return frame.page(scene, scrollKeyOf(scene.screen));
 }
 
 } // namespace web::pages

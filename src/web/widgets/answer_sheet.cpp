@@ -2,57 +2,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/widgets/answer_sheet.h"
 
-#include "web/widgets/wording.h"
+#include <algorithm>
 
 namespace web::widgets {
 
 namespace {
 
-    // The question the sheet marks as current: the one on screen, or the answer key's page.
-    int currentQuestion(const ViewContext& context, model::PackageId package)
+    std::string_view stateClass(scene::Cell::State state)
     {
-        if (context.screen.kind == model::ScreenKind::Question)
-            return context.screen.item;
-        if (const stage::Control* pager = context.face.mainControl(model::RoleKind::Pager)) {
-            const int page = app::Face::pagerPage(*pager);
-            return page <= app::Face::facts(package).questionCount ? page : 0;
+        switch (state) {
+        case scene::Cell::State::Answered:
+            return "answered";
+        case scene::Cell::State::Right:
+            return "right";
+        case scene::Cell::State::Wrong:
+            return "wrong";
+        case scene::Cell::State::Unanswered:
+            return "unanswered";
+        case scene::Cell::State::Blank:
+            break;
         }
-        return 0;
+        return "blank";
+    }
+
+    Json legend(const scene::Sheet& sheet)
+    {
+        Json list = element("ul", { { "class", "legend" } });
+        for (const scene::Sheet::LegendItem& item : sheet.legend) {
+            Json entry = element("li");
+            entry.push_back(
+                textElement("span", "mark " + std::string(stateClass(item.state)), item.mark));
+            entry.push_back(textElement("span", "", item.text));
+            list.push_back(std::move(entry));
+        }
+        return list;
+    }
+
+    Json cell(const scene::Sheet& sheet, const scene::Cell& cell)
+    {
+        Json attributes { { "aria-label", cell.name } };
+        std::string cls = "cell " + std::string(stateClass(cell.state));
+        if (cell.current) {
+            cls += " current";
+            attributes["aria-current"] = "step";
+        }
+        attributes["class"] = std::move(cls);
+        Json made = element("li", std::move(attributes));
+        made.push_back(textElement("span", "cell-number", std::to_string(cell.number)));
+        if (!cell.letter.empty())
+            made.push_back(textElement("b", "cell-letter", cell.letter));
+        const auto mark = std::find_if(sheet.legend.begin(), sheet.legend.end(),
+            [&](const scene::Sheet::LegendItem& item) { return item.state == cell.state; });
+        if (mark != sheet.legend.end())
+            made.push_back(textElement("span", "cell-mark", mark->mark));
+        return made;
     }
 
 } // namespace
 
-Json answerSheet(const ViewContext& context)
+Json answerSheet(const scene::Sheet& sheet)
 {
-    const auto marks = context.controls.all(model::RoleKind::AnswerMark);
-    if (marks.empty() || !marks.front()->role.package)
-        return nullptr;
-    const model::PackageId package = *marks.front()->role.package;
-    const int current = currentQuestion(context, package);
-    Json sheet = element("section", { { "class", "sheet" }, { "aria-label", "Lembar jawaban" } });
-    sheet.push_back(textElement("h2", "sheet-title", "Lembar jawaban"));
+    Json made = element(
+        "section", { { "class", "sheet" }, { "aria-label", sheet.title }, { "tabindex", "0" } });
+    Json head = element("div", { { "class", "sheet-head" } });
+    head.push_back(textElement("h2", "sheet-title", sheet.title));
+    if (!sheet.legend.empty())
+        head.push_back(legend(sheet));
+    made.push_back(std::move(head));
     Json cells = element("ol", { { "class", "cells" } });
-    for (const LiveControl* mark : marks) {
-        const int number = mark->role.number;
-        const auto chosen = context.face.chosenOption(package, number);
-        const std::string letter = chosen ? wording::optionLetter(*chosen) : std::string();
-        std::string cls = chosen ? "cell answered" : "cell";
-        Json attributes { { "aria-label",
-            "Soal " + std::to_string(number)
-                + (chosen ? ", jawaban " + letter : ", belum dijawab") } };
-        if (number == current) {
-            cls += " current";
-            attributes["aria-current"] = "step";
-        }
-        attributes["class"] = cls;
-        Json cell = element("li", std::move(attributes));
-        cell.push_back(textElement("span", "cell-number", std::to_string(number)));
-        if (chosen)
-            cell.push_back(textElement("b", "", letter));
-        cells.push_back(std::move(cell));
-    }
-    sheet.push_back(std::move(cells));
-    return sheet;
+    for (const scene::Cell& each : sheet.cells)
+        cells.push_back(cell(sheet, each));
+    made.push_back(std::move(cells));
+    return made;
 }
 
 } // namespace web::widgets

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "web/widgets/controls.h"
+#include "scene/scene.h"
+#include "web/widgets/element.h"
 
 namespace web::widgets {
 
-// The package's answer sheet while its marks are live: one cell per question with its number
-// and the letter chosen, the current question's marked. Null without marks.
-Json answerSheet(const ViewContext& context);
+// The answer sheet: one cell per question with its number, the letter chosen and, once right
+// and wrong are known, the legend's mark for its state beside the colour; the current
+// question's cell marked. It scrolls on a small screen, so it takes the focus.
+Json answerSheet(const scene::Sheet& sheet);
 
 } // namespace web::widgets

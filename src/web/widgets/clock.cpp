@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/widgets/clock.h"
 
-#include "web/widgets/wording.h"
-
 namespace web::widgets {
 
 namespace {
@@ -25,17 +23,12 @@ namespace {
 
 } // namespace
 
-Json clock(const app::Face& face, model::PackageId package)
+Json clock(const scene::Clock& clock)
 {
-    // The label stands on the main sequence, so shown means visible.
-    const stage::Control* label = face.mainControl(model::RoleKind::ClockLabel);
-    if (!label || !label->isVisible())
-        return nullptr;
     Json made = element("span",
-        { { "class", warningClass(face.clockWarning(package)) }, { "role", "timer" },
-            { "data-part", "clock" },
-            { "aria-label", wording::timeInWords(face.secondsLeft(package)) } });
-    made.push_back(label->text());
+        { { "class", warningClass(clock.warning) }, { "role", "timer" }, { "data-part", "clock" },
+            { "aria-label", clock.name } });
+    made.push_back(clock.text);
     return made;
 }
 

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "web/widgets/controls.h"
+#include "scene/scene.h"
+#include "web/widgets/element.h"
 
 namespace web::widgets {
 
-// The clock label of a package's screen: the label's text, coloured by how close time-up is,
-// read out as the time left in words. Null while the label is missing or hidden.
-Json clock(const app::Face& face, model::PackageId package);
+// The clock: its text, coloured by how near time-up is, read out as the time left in words.
+// It is the one element a tick at rest redraws ("data-part": "clock").
+Json clock(const scene::Clock& clock);
 
 } // namespace web::widgets

@@ -2,109 +2,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/widgets/content.h"
 
-#include "web/widgets/wording.h"
+#include <algorithm>
+#include <vector>
 
 namespace web::widgets {
 
 namespace {
 
-    Json picture(const content::Question& question)
+    // The width and height of an SVG's view box, "480" and "320", or none: they keep the
+    // picture's room before it has loaded, so the options below it do not move.
+    std::optional<std::pair<std::string, std::string>> viewBoxSize(std::string_view svg)
     {
-        if (question.picture.empty())
-            return nullptr;
-        // The site serves the bank's pictures under the bank's own paths.
-        return element("img",
-            { { "class", "picture" }, { "src", question.picture },
-                { "alt", "Gambar soal " + std::to_string(question.number) } });
-    }
-
-    // A framed box with a heading line and a text.
-    Json box(std::string_view cls, std::string heading, std::string html)
-    {
-        Json made = element("section", { { "class", "box " + std::string(cls) } });
-        made.push_back(textElement("h3", "subheading", std::move(heading)));
-        if (!html.empty())
-            made.push_back(htmlElement("div", "rich", std::move(html)));
-        return made;
-    }
-
-    Json column()
-    {
-        return element("div", { { "class", "content" } });
+        constexpr std::string_view kViewBox = "viewBox=\"";
+        const std::size_t start = svg.find(kViewBox);
+        if (start == std::string_view::npos)
+            return std::nullopt;
+        const std::size_t end = svg.find('"', start + kViewBox.size());
+        std::string_view box = svg.substr(start + kViewBox.size(), end - start - kViewBox.size());
+        std::vector<std::string> numbers;
+        for (std::size_t at = 0; at < box.size();) {
+            const std::size_t next = std::min(box.find_first_of(" ,", at), box.size());
+            if (next > at)
+                numbers.emplace_back(box.substr(at, next - at));
+            at = next + 1;
+        }
+        if (numbers.size() != 4)
+            return std::nullopt;
+        return std::pair { numbers[2], numbers[3] };
     }
 
 } // namespace
 
-Json questionContent(const content::Question& question)
+Json rich(const scene::Rich& text, std::string_view cls)
 {
-    Json made = column();
-    made.push_back(htmlElement("div", "rich", question.text));
-    appendIf(made, picture(question));
-    return made;
+    return htmlElement("div", cls, std::string(text.html));
 }
 
-Json essayContent(const content::Essay& essay)
+Json picture(const scene::Picture& picture)
 {
-    Json made = column();
-    made.push_back(htmlElement("div", "rich", essay.question));
-    made.push_back(textElement("p", "muted",
-        "Tulis jawabanmu di kertas. Soal uraian tidak dinilai di aplikasi ini; bandingkan "
-        "jawabanmu dengan jawaban model di kunci jawaban setelah tes."));
-    return made;
-}
-
-Json reviewContent(const app::Face& face, model::PackageId package, int page)
-{
-    Json made = column();
-    const model::PackageFacts facts = app::Face::facts(package);
-    if (page <= facts.questionCount) {
-        const content::Question& question = face.question(package, page);
-        made.push_back(textElement("h2", "subheading",
-            "Soal " + std::to_string(page) + " dari " + std::to_string(facts.itemCount())));
-        made.push_back(htmlElement("div", "rich", question.text));
-        appendIf(made, picture(question));
-        const model::Option key = app::Face::keyOf(question);
-        made.push_back(box("key", "Kunci jawaban: " + wording::optionLetter(key),
-            question.options[model::indexOf(key)]));
-        if (const auto chosen = face.chosenOption(package, page); !chosen) {
-            made.push_back(box("chosen-none", "Kamu tidak menjawab soal ini.", {}));
-        } else {
-            const bool right = *chosen == key;
-            made.push_back(box(right ? "chosen-right" : "chosen-wrong",
-                "Jawabanmu: " + wording::optionLetter(*chosen) + " — "
-                    + (right ? "benar" : "salah"),
-                question.options[model::indexOf(*chosen)]));
-        }
-        made.push_back(textElement("h3", "subheading", "Pembahasan"));
-        made.push_back(htmlElement("div", "rich", question.solution));
-        return made;
+    const std::string file(picture.file);
+    Json figure = element("figure", { { "class", "figure" } });
+    Json open = element("button",
+        { { "type", "button" }, { "class", "picture-open" }, { "data-picture", "open" } });
+    Json image = element(
+        "img", { { "class", "picture" }, { "src", file }, { "alt", picture.description } });
+    if (const auto size = viewBoxSize(picture.svg)) {
+        image[1]["width"] = size->first;
+        image[1]["height"] = size->second;
     }
-    const content::Essay& essay = face.essay(package, page);
-    made.push_back(textElement("h2", "subheading", "Soal uraian " + std::to_string(essay.number)));
-    made.push_back(htmlElement("div", "rich", essay.question));
-    made.push_back(textElement("h3", "subheading", "Jawaban model"));
-    made.push_back(htmlElement("div", "rich", essay.answer));
-    std::string points = "<ul>";
-    for (const auto& point : essay.points)
-        points += "<li>" + point + "</li>";
-    points += "</ul>";
-    made.push_back(box("key", "Yang perlu ada dalam jawabanmu", points));
-    made.push_back(textElement(
-        "p", "muted", "Soal uraian tidak dinilai: skor hanya dihitung dari soal pilihan ganda."));
-    return made;
+    open.push_back(std::move(image));
+    open.push_back(textElement("span", "picture-hint", picture.hint));
+    figure.push_back(std::move(open));
+    Json full = element("div",
+        { { "class", "full-picture" }, { "role", "dialog" }, { "aria-modal", "true" },
+            { "aria-label", picture.description }, { "tabindex", "-1" }, { "hidden", "" },
+            { "data-picture", "close" } });
+    full.push_back(element("img", { { "src", file }, { "alt", picture.description } }));
+    full.push_back(textElement("p", "picture-hint", picture.closeHint));
+    figure.push_back(std::move(full));
+    return figure;
 }
 
-Json pane(const LiveControl& live, Json content)
+Json pane(const scene::Pane& pane, Json content)
 {
-    const stage::PaneSettings& settings = live.control->paneSettings();
     Json made = element("div",
-        { { "class", settings.scrollbarAlwaysOn ? "pane pane-scroll" : "pane" },
-            { "role", "region" }, { "aria-label", "Isi soal" }, { "tabindex", "0" },
+        { { "class", pane.scrollbarAlwaysOn ? "pane pane-scroll" : "pane" }, { "role", "region" },
+            { "aria-label", pane.name }, { "tabindex", "0" },
             // Settings applied anew make a new pane, scrolled back to the top.
-            { "data-key", std::to_string(live.control->timesApplied()) },
-            { "style", "height:" + std::to_string(settings.heightPercent) + "vh" } });
+            { "data-key", std::to_string(pane.timesApplied) },
+            { "style", "height:" + std::to_string(pane.heightPercent) + "vh" } });
     made.push_back(std::move(content));
     return made;
+}
+
+Json inPane(const std::optional<scene::Pane>& pane, Json content)
+{
+    return pane ? widgets::pane(*pane, std::move(content)) : content;
 }
 
 } // namespace web::widgets

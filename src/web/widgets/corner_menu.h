@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "web/widgets/controls.h"
+#include "scene/scene.h"
+#include "web/widgets/element.h"
 
 namespace web::widgets {
 
 // The corner menu: its round button, and while it opens or closes the panel growing out of
-// the button's place; open, the panel of its scene: the packages, the exit panel, a
-// confirmation or a start panel. Null on screens without the menu.
-Json cornerMenu(const ViewContext& context);
+// the button's place over a backdrop; open, its panel: the packages and the version, the exit
+// panel, a confirmation or a start panel.
+Json cornerMenu(const scene::Menu& menu);
 
 } // namespace web::widgets

@@ -23,7 +23,10 @@ Json textElement(std::string_view tag, std::string_view cls, std::string text)
 
 Json htmlElement(std::string_view tag, std::string_view cls, std::string html)
 {
-    return element(tag, { { "class", cls }, { "html", std::move(html) } });
+    Json made = element(tag, { { "html", std::move(html) } });
+    if (!cls.empty())
+        made[1]["class"] = cls;
+    return made;
 }
 
 void appendIf(Json& parent, Json child)

@@ -16,7 +16,7 @@ namespace web::widgets {
 using Json = nlohmann::json;
 
 Json element(std::string_view tag, Json attributes = Json::object());
-// An element holding one text; no class when `cls` is empty.
+// An element holding one text, or one piece of markup; no class when `cls` is empty.
 Json textElement(std::string_view tag, std::string_view cls, std::string text);
 Json htmlElement(std::string_view tag, std::string_view cls, std::string html);
 // Appends `child` unless it is null (a control that is missing or hidden).

@@ -2,24 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/screen.h"
+#include "scene/scene.h"
 #include "web/widgets/element.h"
 
 #include <string>
-#include <string_view>
 
 namespace web::widgets {
 
-// The frame of most pages: a bar with the title and the controls at its end, a scrolling
-// body holding one column, and a footer row, left out when nothing stands in it.
+// The frame of most pages: a bar with the scene's header, the time warning, a scrolling main
+// body holding one column, and a footer row, left out when nothing stands in it. The body is
+// named by the bar's title and takes the focus, so that a keyboard can scroll it.
 struct PageFrame {
-    Json barEnd = element("div", { { "class", "bar-end" } });
     Json column = element("div", { { "class", "column" } });
     Json footer = element("div", { { "class", "footer-row" } });
+    // Stands in the body after the column, over its lower edge.
+    Json overBody = nullptr;
 
-    // The page; `scrollKey` names its body, which a new key scrolls back to the top.
-    Json page(std::string_view title, std::string scrollKey);
+    // The page of `scene`; `scrollKey` names its body, which a new key scrolls to the top.
+    Json page(const scene::Scene& scene, const std::string& scrollKey);
 };
+
+// An attempt's progress line with the answer just recorded, said once on the next screen.
+Json headingRow(const std::string& progress, const std::string& recorded);
 
 // A key that changes with the screen, for a body that starts at the top on every screen.
 std::string scrollKeyOf(const model::Screen& screen);

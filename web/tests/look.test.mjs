@@ -1,0 +1,360 @@
+// SPDX-FileCopyrightText: 2026 Latihan Geografi developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the web app looks and reads in headless Chromium: the main scenes against reference
+// renders kept in the repository at a phone's, a laptop's and a desktop's size, axe-core on
+// them, type that follows the window, every option of the bank in view on a laptop, no page
+// that slides sideways on a phone, the scroll cue, the full-window picture and a resize.
+// LATIHAN_UPDATE_RENDERS=1 writes the references afresh, LATIHAN_RENDER_FULL_SIZE=folder every
+// render at full size for a look; on a mismatch expected, actual and difference images go to
+// LATIHAN_RENDER_OUTPUT.
+import { describe, test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { crc32, deflateSync } from 'node:zlib';
+import { AxePuppeteer } from '@axe-core/puppeteer';
+import { startServer } from '../serve.mjs';
+import { launchChromium } from '../chromium.mjs';
+import { answer, scenes, tapPath } from './scenes.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = join(here, '..', '..');
+const site = process.env.LATIHAN_SITE || join(repo, 'build-web', 'site');
+const references = join(here, 'renders');
+const output = process.env.LATIHAN_RENDER_OUTPUT || join(repo, 'build-web', 'render-output');
+const fullSize = process.env.LATIHAN_RENDER_FULL_SIZE;
+const updating = process.env.LATIHAN_UPDATE_RENDERS === '1';
+
+// The sizes, each with the body type the app's layout rules give it.
+const sizes = [
+  { width: 360, height: 640, bodyPx: 13, axe: true },
+  { width: 1280, height: 800, bodyPx: 16, axe: true },
+  { width: 1920, height: 1080, bodyPx: 22, axe: false },
+];
+// As the window's renders: stored at most this wide; a pixel differs when a channel is this far
+// off, a render when more than this share of its pixels do.
+const storedWidth = 480;
+const channelTolerance = 40;
+const pixelShareTolerance = 0.004;
+
+let server;
+let url;
+let chromium;
+
+// A browser of its own, with a blank page (the lab) that scales and compares pictures; the
+// page in front of it is the one a test looks at, so its timers run unthrottled.
+async function launch() {
+  const browser = await launchChromium();
+  return { browser, lab: await browser.newPage() };
+}
+
+before(async () => {
+  ({ server, url } = await startServer(site));
+  chromium = await launch();
+  mkdirSync(output, { recursive: true });
+});
+
+after(async () => {
+  await chromium?.browser.close();
+  server?.close();
+});
+
+// A page at this size, as a phone where it is narrow unless `desktop`.
+async function open({ width, height }, { desktop = false, within = chromium } = {}) {
+  const page = await within.browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  const phone = width < 600 && !desktop;
+  await page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
+  await page.goto(url);
+  return { page, errors };
+}
+
+// The page once it stands still: fonts and pictures in, a frame drawn, the caret and the
+// running clock's digits hidden (its box stays).
+async function still(page) {
+  await page.evaluate(async () => {
+    await document.fonts.ready;
+    await Promise.all([...document.images].map((image) => image.decode().catch(() => {})));
+    if (!document.getElementById('still')) {
+      const style = document.createElement('style');
+      style.id = 'still';
+      style.textContent = '.clock { color: transparent !important; } * { caret-color: transparent !important; }';
+      document.head.appendChild(style);
+    }
+    await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+  });
+}
+
+// The render scaled to the stored width, and its difference from the reference, in the lab.
+// The colours a stored render keeps: six levels of red and blue and seven of green, as few as
+// show a layout change and small in the repository.
+const levels = [6, 7, 6];
+const palette = Buffer.from(Array.from({ length: levels[0] * levels[1] * levels[2] }, (_, index) => [
+  Math.floor(index / (levels[1] * levels[2])), Math.floor(index / levels[2]) % levels[1], index % levels[2],
+].map((level, channel) => Math.round((level * 255) / (levels[channel] - 1)))).flat());
+
+// A PNG of 8-bit palette indices, one byte a pixel, rows from the top.
+function palettePng(width, height, indices) {
+  const chunk = (type, data) => {
+    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(crc32(body));
+    return Buffer.concat([length, body, crc]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 3, 0, 0, 0], 8); // 8 bits, palette, deflate, no filter choice, no interlace
+  const rows = Buffer.alloc(height * (width + 1));
+  for (let y = 0; y < height; ++y) rows.set(indices.subarray(y * width, (y + 1) * width), y * (width + 1) + 1);
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
+    chunk('PLTE', palette), chunk('IDAT', deflateSync(rows, { level: 9 })), chunk('IEND', Buffer.alloc(0))]);
+}
+
+// The render as it is stored: scaled to the stored width, each pixel to its nearest palette
+// colour.
+async function storedPng(lab, png) {
+  const { width, height, indices } = await lab.evaluate(async (png, storedWidth, levels) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const scale = Math.min(1, storedWidth / image.width);
+    const canvas = Object.assign(document.createElement('canvas'),
+      { width: Math.round(image.width * scale), height: Math.round(image.height * scale) });
+    const context = canvas.getContext('2d');
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(image, 0, 0, canvas.width, canvas.height);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const indices = new Uint8Array(canvas.width * canvas.height);
+    const level = (value, count) => Math.round((value * (count - 1)) / 255);
+    for (let i = 0; i < indices.length; ++i) {
+      indices[i] = (level(data[4 * i], levels[0]) * levels[1] + level(data[4 * i + 1], levels[1])) * levels[2]
+        + level(data[4 * i + 2], levels[2]);
+    }
+    let text = '';
+    for (let i = 0; i < indices.length; i += 0x8000) text += String.fromCharCode(...indices.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, indices: btoa(text) };
+  }, png, storedWidth, levels);
+  return palettePng(width, height, Buffer.from(indices, 'base64')).toString('base64');
+}
+
+const difference = (lab, expected, actual) => lab.evaluate(async (expected, actual, tolerance) => {
+  const pixels = async (png) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = Object.assign(document.createElement('canvas'), { width: image.width, height: image.height });
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return { canvas, context, data: context.getImageData(0, 0, image.width, image.height).data };
+  };
+  const a = await pixels(expected);
+  const b = await pixels(actual);
+  if (a.canvas.width !== b.canvas.width || a.canvas.height !== b.canvas.height) return { share: 1, diff: null };
+  const diff = b.context.createImageData(b.canvas.width, b.canvas.height);
+  let differing = 0;
+  for (let i = 0; i < b.data.length; i += 4) {
+    const off = [0, 1, 2].some((c) => Math.abs(a.data[i + c] - b.data[i + c]) > tolerance);
+    differing += off;
+    const grey = 192 + (b.data[i] + b.data[i + 1] + b.data[i + 2]) / 12;
+    diff.data.set(off ? [255, 0, 0, 255] : [grey, grey, grey, 255], i);
+  }
+  b.context.putImageData(diff, 0, 0);
+  return { share: differing / (b.data.length / 4), diff: b.canvas.toDataURL('image/png').split(',')[1] };
+}, expected, actual, channelTolerance);
+
+// Compares the page with the reference of `scene` at `size`; a mismatch leaves its pictures.
+async function looksAsItsReference(page, scene, { width, height }, { lab } = chromium) {
+  await still(page);
+  const name = `${scene.replaceAll(' ', '-')}-${width}x${height}`;
+  const png = Buffer.from(await page.screenshot()).toString('base64');
+  if (fullSize) writeFileSync(join(fullSize, `${name}.png`), Buffer.from(png, 'base64'));
+  const actual = await storedPng(lab, png);
+  const reference = join(references, `${name}.png`);
+  if (updating) {
+    writeFileSync(reference, Buffer.from(actual, 'base64'));
+    return;
+  }
+  for (const kind of ['expected', 'actual', 'diff']) rmSync(join(output, `${name}-${kind}.png`), { force: true });
+  assert.ok(existsSync(reference), `no reference ${name}.png`);
+  const expected = readFileSync(reference).toString('base64');
+  const { share, diff } = await difference(lab, expected, actual);
+  if (share > pixelShareTolerance) {
+    writeFileSync(join(output, `${name}-expected.png`), Buffer.from(expected, 'base64'));
+    writeFileSync(join(output, `${name}-actual.png`), Buffer.from(actual, 'base64'));
+    if (diff) writeFileSync(join(output, `${name}-diff.png`), Buffer.from(diff, 'base64'));
+    assert.fail(`${name}: ${(share * 100).toFixed(2)} % of the pixels differ; see ${join(output, `${name}-diff.png`)}`);
+  }
+}
+
+async function noAxeViolation(page, where) {
+  const { violations } = await new AxePuppeteer(page).analyze();
+  assert.deepEqual(violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`),
+    [], `axe on ${where}`);
+}
+
+// The three sizes at once, each in a browser of its own.
+describe('the main scenes', { concurrency: sizes.length }, () => {
+  for (const size of sizes) {
+    test(`the main scenes at ${size.width}x${size.height} look as their references${size.axe ? ', and axe finds nothing' : ''}`, async () => {
+      const failures = [];
+      const within = await launch();
+      for (const [scene, reach] of Object.entries(scenes)) {
+        const { page, errors } = await open(size, { within });
+        try {
+          await reach(page);
+          assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), `${size.bodyPx}px`);
+          await looksAsItsReference(page, scene, size, within);
+          if (size.axe) await noAxeViolation(page, scene);
+          assert.deepEqual(errors, []);
+        } catch (error) {
+          failures.push(`${scene}: ${error.message}`);
+        }
+        await page.close();
+      }
+      await within.browser.close();
+      assert.deepEqual(failures, []);
+    });
+  }
+});
+
+test('a window resized from a phone\'s size to a laptop\'s lays the question out as a laptop does', async () => {
+  // A desktop window: a phone's emulation would reload the page when it ends.
+  const { page, errors } = await open(sizes[0], { desktop: true });
+  await scenes['question with a picture'](page);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), '13px');
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.waitForFunction(() => getComputedStyle(document.documentElement).fontSize === '16px');
+  await looksAsItsReference(page, 'question with a picture', sizes[1]);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the picture opens over the whole window and a tap, Escape or the back gesture closes it, with nothing else', async () => {
+  const { page, errors } = await open(sizes[1]);
+  await scenes['question with a picture'](page);
+  const full = '.full-picture:not([hidden])';
+  await page.click('[data-picture="open"]');
+  const cover = await (await page.waitForSelector(full)).boundingBox();
+  assert.deepEqual(cover, { x: 0, y: 0, width: 1280, height: 800 });
+  await noAxeViolation(page, 'the full-window picture');
+  await page.mouse.click(640, 400);
+  await page.waitForSelector(full, { hidden: true });
+  const question = await page.$eval('h2', (heading) => heading.textContent);
+
+  await page.click('[data-picture="open"]');
+  await page.waitForSelector(full);
+  await page.keyboard.press('Escape');
+  await page.waitForSelector(full, { hidden: true });
+  assert.equal(await page.$('[role="alertdialog"]'), null, 'Escape closing the picture opens no dialog');
+  // The phone's back gesture closes it too, and asks nothing.
+  await page.click('[data-picture="open"]');
+  await page.waitForSelector(full);
+  await page.evaluate(() => history.back());
+  await page.waitForSelector(full, { hidden: true });
+  assert.equal(await page.$('[role="alertdialog"]'), null, 'the back gesture closing the picture opens no dialog');
+  assert.equal(await page.$eval('h2', (heading) => heading.textContent), question);
+  // Any other key goes to the app, as always.
+  await page.keyboard.press('a');
+  await page.waitForSelector('[role="alertdialog"]');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('on a phone the scroll cue brings the options into view and answers nothing', async () => {
+  const { page, errors } = await open(sizes[0]);
+  await scenes['question'](page);
+  const cue = await page.waitForSelector('[data-cue]', { visible: true });
+  const box = await cue.boundingBox();
+  const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+  // An option lies beneath the cue: a tap passed through would answer it.
+  assert.ok(await page.evaluate((x, y) => document.elementsFromPoint(x, y).some((e) => e.closest('.options')), x, y));
+  await page.touchscreen.tap(x, y);
+  await page.waitForSelector('[data-cue]', { hidden: true });
+  assert.equal(await page.$eval('h2', (heading) => heading.textContent), 'Soal 2 dari 50');
+  const shown = await page.evaluate(() => {
+    const body = document.querySelector('main').getBoundingClientRect();
+    const first = document.querySelector('.options button').getBoundingClientRect();
+    return first.top >= body.top && first.bottom <= body.bottom;
+  });
+  assert.ok(shown, 'the first option is in view');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// Every option of every bank question, answered in turn from the first.
+async function walkPackage(page, exam, choice, each) {
+  await page.goto(url);
+  await tapPath(page, 'btn_hit');
+  await tapPath(page, exam);
+  await tapPath(page, choice);
+  await tapPath(page, 'mulai');
+  while (await page.$('.heading-row')) {
+    await page.waitForFunction(() => [...document.images].every((image) => image.complete));
+    const number = await page.$eval('.heading-row h2', (heading) => heading.textContent);
+    await each(number);
+    if (await page.$('[data-tap="tombollanjut"]')) await tapPath(page, 'tombollanjut');
+    else await answer(page, 1, 'a');
+  }
+}
+
+const packages = [
+  ['paketun_btn', 'paket01_btn'], ['paketun_btn', 'paket02_btn'],
+  ['paketusbn_btn', 'paket2013_btn'], ['paketusbn_btn', 'paket2006_btn'],
+];
+
+test('at 1280x800 every option of every bank question shows without scrolling', async () => {
+  const { page, errors } = await open(sizes[1]);
+  const hidden = [];
+  for (const [exam, choice] of packages) {
+    await walkPackage(page, exam, choice, async (number) => {
+      const out = await page.evaluate(() => {
+        const body = document.querySelector('main').getBoundingClientRect();
+        return [...document.querySelectorAll('.options button')].filter((option) => {
+          const box = option.getBoundingClientRect();
+          return box.top < body.top || box.bottom > body.bottom || box.left < body.left || box.right > body.right;
+        }).length;
+      });
+      if (out) hidden.push(`${choice} ${number}: ${out}`);
+    });
+  }
+  assert.deepEqual(hidden, []);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('on a 360 px phone no question, essay or answer key page slides sideways; a wide table scrolls in its box', async () => {
+  const { page, errors } = await open(sizes[0]);
+  const wide = [];
+  const boxes = [];
+  const check = async (where) => {
+    const found = await page.evaluate(() => {
+      const main = document.querySelector('main');
+      const tables = [...document.querySelectorAll('.table-box')].filter((box) => box.scrollWidth > box.clientWidth + 1)
+        .map((box) => ({ region: box.getAttribute('role') === 'region' && box.tabIndex === 0 && !!box.getAttribute('aria-label'),
+          cue: !box.nextElementSibling.hidden }));
+      return { page: document.documentElement.scrollWidth > innerWidth, main: main.scrollWidth > main.clientWidth, tables };
+    });
+    if (found.page || found.main) wide.push(where);
+    for (const table of found.tables) {
+      boxes.push(where);
+      assert.ok(table.region && table.cue, `${where}: a wide table's box is named, takes the focus and shows its cue`);
+    }
+  };
+  for (const [exam, choice] of packages) await walkPackage(page, exam, choice, check);
+  // The answer key of the last package, with its essays' tables.
+  await tapPath(page, 'lihatskorebutton');
+  await tapPath(page, 'kunci');
+  for (let item = 1; item <= 45; ++item) {
+    await check(`answer key page ${item}`);
+    if (item < 45) await tapPath(page, 'reviewjawabangeo06/selanjutnya');
+  }
+  assert.deepEqual(wide, []);
+  assert.ok(boxes.length > 0, 'some table of the bank is wider than a phone');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
