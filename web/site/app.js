@@ -21,11 +21,23 @@
     const [tag, attributes, ...children] = vnode;
     const element = document.createElement(tag);
     setAttributes(element, {}, attributes);
-    if ('html' in attributes) element.innerHTML = attributes.html;
+    if ('html' in attributes) setHtml(element, attributes.html);
     else for (const child of children) element.appendChild(create(child));
     element.vattributes = attributes;
     if (attributes['data-focus']) toFocus = element;
     return element;
+  }
+
+  // A file of the site by its path; the one-file copy carries its files inside it.
+  function fileUrl(path) {
+    return (window.latihanFiles && window.latihanFiles[path]) || path;
+  }
+
+  function setHtml(element, html) {
+    element.innerHTML = html;
+    if (window.latihanFiles) {
+      for (const image of element.querySelectorAll('image[href]')) image.setAttribute('href', fileUrl(image.getAttribute('href')));
+    }
   }
 
   function setAttributes(element, old, attributes) {
@@ -33,7 +45,8 @@
       if (name !== 'html' && !(name in attributes)) element.removeAttribute(name);
     }
     for (const name in attributes) {
-      if (name !== 'html' && old[name] !== attributes[name]) element.setAttribute(name, attributes[name]);
+      if (name === 'html' || old[name] === attributes[name]) continue;
+      element.setAttribute(name, name === 'src' ? fileUrl(attributes[name]) : attributes[name]);
     }
   }
 
@@ -60,7 +73,7 @@
     }
     setAttributes(node, old, attributes);
     if ('html' in attributes) {
-      if (old.html !== attributes.html) node.innerHTML = attributes.html;
+      if (old.html !== attributes.html) setHtml(node, attributes.html);
     } else {
       if ('html' in old) node.textContent = '';
       patchChildren(node, children);

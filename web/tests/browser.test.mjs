@@ -6,13 +6,14 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
-import { dirname, join, relative } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { dirname, join, relative, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { startServer } from '../serve.mjs';
 import { launchChromium } from '../chromium.mjs';
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.LATIHAN_SITE || join(repo, 'build-web', 'site');
+const singleFile = pathToFileURL(resolve(site, '..', 'latihan-geografi.html')).href;
 const bank = (suffix) => JSON.parse(readFileSync(join(repo, 'content', `${suffix}.json`), 'utf8')).questions;
 const bankKeys = (suffix) => bank(suffix).map((question) => 'abcde'.indexOf(question.key));
 // A bank text as a screen reader says it: markup dropped, spaces run together.
@@ -155,6 +156,38 @@ test('each of the four packages plays to the end on a phone, scored from the ban
     await shows(page, `Benar ${right} dari ${keys.length} soal pilihan ganda`);
   }
   assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the one file plays a whole package from file://, its pictures inside it', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  const requests = [];
+  page.on('request', (request) => {
+    if (!request.url().startsWith('data:') && !request.url().startsWith('file:')) requests.push(request.url());
+  });
+  await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
+  await page.goto(singleFile);
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  await tap(page, 'UN Paket 01');
+  await tap(page, 'Mulai mengerjakan');
+  const keys = bankKeys('geo');
+  const pictured = bank('geo').findIndex((question) => question.picture);
+  for (const [index, key] of keys.entries()) {
+    if (index === pictured) {
+      const picture = await page.waitForSelector('img.picture', { timeout: 5000 });
+      await page.waitForFunction((image) => image.complete && image.naturalWidth > 0, { timeout: 5000 }, picture);
+      assert.match(await picture.evaluate((image) => image.src), /^data:image\/svg\+xml;base64,/);
+    }
+    await tapOption(page, 'ABCDE'[key]);
+    if (index + 1 < keys.length) await shows(page, `Soal ${index + 2} dari ${keys.length}`);
+  }
+  await tap(page, 'Lihat skor');
+  await page.waitForSelector('::-p-aria([name="Skor 100 dari 100"])', { timeout: 5000 });
+  assert.deepEqual(errors, []);
+  assert.deepEqual(requests, [], 'the one file asks for nothing outside itself');
   await page.close();
 });
 
