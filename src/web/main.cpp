@@ -24,10 +24,10 @@ EM_JS(void, jsLeave, (const char* title, const char* heading, const char* messag
 EM_JS(void, jsDebugLine, (const char* line, int length),
     { console.log(UTF8ToString(line, length)); });
 EM_JS(void, jsFail, (const char* message), { Module.latihan.fail(UTF8ToString(message)); });
+EM_JS(void, jsReadAhead, (), { Module.latihan.readAhead(); });
 
 // The running app; the page lives as long as it does.
 struct WebApp {
-    content::Bank bank;
     std::unique_ptr<web::platform::WebPlatform> platform;
     std::unique_ptr<app::App> app;
     std::unique_ptr<web::View> view;
@@ -48,24 +48,47 @@ struct WebApp {
 
 WebApp* theApp = nullptr;
 
+// A package is read from the bank the first time it is needed; a broken one ends the app with
+// its message rather than leaving the page half drawn.
+template <class Work> void guarded(Work work)
+{
+    if (!theApp)
+        return;
+    try {
+        work();
+    } catch (const content::BankError& error) {
+        theApp = nullptr;
+        jsFail(scene::words::bankError(error.what()).c_str());
+    }
+}
+
 } // namespace
 
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void latihanTap(const char* path)
 {
-    if (!theApp)
-        return;
-    theApp->app->stage().tap(path);
-    theApp->redraw();
+    guarded([path] {
+        theApp->app->stage().tap(path);
+        theApp->redraw();
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void latihanKey()
 {
-    if (!theApp)
-        return;
-    theApp->app->stage().keyDown();
-    theApp->redraw();
+    guarded([] {
+        theApp->app->stage().keyDown();
+        theApp->redraw();
+    });
+}
+
+// Reads the next package of the bank, one a turn after the first screen so that no turn keeps
+// the page from answering a tap for long; false once all are read.
+EMSCRIPTEN_KEEPALIVE int latihanReadAhead()
+{
+    bool more = false;
+    guarded([&more] { more = theApp->app->bank().readNext(); });
+    return more ? 1 : 0;
 }
 
 // The layout rules for the page's size, as the style of its root element.
@@ -78,20 +101,13 @@ EMSCRIPTEN_KEEPALIVE const char* latihanLayout(int width, int height)
 
 EMSCRIPTEN_KEEPALIVE void latihanWake()
 {
-    if (theApp)
-        theApp->platform->wake();
+    guarded([] { theApp->platform->wake(); });
 }
 }
 
 int main()
 {
     static WebApp webApp;
-    try {
-        webApp.bank = app::loadEmbeddedBank();
-    } catch (const content::BankError& error) {
-        jsFail(scene::words::bankError(error.what()).c_str());
-        return 1;
-    }
     webApp.platform = std::make_unique<web::platform::WebPlatform>(web::platform::Host {
         [] { return emscripten_get_now(); },
         [](double delayMs) { jsWakeAfter(delayMs); },
@@ -103,12 +119,13 @@ int main()
         },
         [](std::string_view line) { jsDebugLine(line.data(), static_cast<int>(line.size())); },
     });
-    webApp.app = std::make_unique<app::App>(*webApp.platform, webApp.bank);
+    webApp.app = std::make_unique<app::App>(*webApp.platform, app::embeddedBankSource());
     webApp.view = std::make_unique<web::View>(webApp.app->face());
     webApp.platform->onDisplayTick = [] { webApp.app->stage().displayTick(); };
     webApp.platform->onDelivered = [] { webApp.redraw(); };
     theApp = &webApp;
     webApp.app->start();
     webApp.redraw();
+    jsReadAhead();
     return 0;
 }

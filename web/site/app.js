@@ -50,6 +50,24 @@
     }
   }
 
+  // The first screen was drawn into the page before the app ran: its elements are taken over
+  // where they match the drawing, so nothing the student already sees is made again.
+  function adopt(node, vnode) {
+    if (typeof vnode === 'string' || node.nodeType !== Node.ELEMENT_NODE) return;
+    const [tag, attributes, ...children] = vnode;
+    if (node.localName !== tag) return;
+    const standing = {};
+    for (const attribute of node.attributes) standing[attribute.name] = attribute.value;
+    if ('html' in attributes) {
+      if (node.innerHTML === attributes.html) standing.html = attributes.html;
+    } else {
+      children.forEach((child, index) => {
+        if (node.childNodes[index]) adopt(node.childNodes[index], child);
+      });
+    }
+    node.vattributes = standing;
+  }
+
   function patch(parent, node, vnode) {
     const fresh = () => {
       const made = create(vnode);
@@ -173,8 +191,9 @@
     render(scene) {
       if (!started) applyLayout();
       started = true;
-      if (root.firstChild && !root.firstChild.vattributes) root.textContent = '';
-      patchChildren(root, [JSON.parse(scene)]);
+      const drawing = JSON.parse(scene);
+      if (root.firstChild && !root.firstChild.vattributes) adopt(root.firstChild, drawing);
+      patchChildren(root, [drawing]);
       // A prompt that opens below the fold (the retry's) is brought into view with its focus.
       if (toFocus && toFocus.isConnected) {
         toFocus.focus({ preventScroll: true });
@@ -196,6 +215,13 @@
         wakeTimer = 0;
         call('latihanWake');
       }, Math.ceil(delayMs) + 1);
+    },
+    // The bank's packages, one a turn once the first screen stands.
+    readAhead() {
+      const step = () => {
+        if (!left && Module._latihanReadAhead()) setTimeout(step, 0);
+      };
+      setTimeout(step, 0);
     },
     cancelWake() {
       clearTimeout(wakeTimer);
