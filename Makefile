@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: run test build deps configure bench format deb soak fuzz valgrind web serve-web
+.PHONY: run test build deps configure bench bench-web format deb soak fuzz valgrind web serve-web
 
 # How long `make soak` and `make fuzz` run, in seconds.
 SECONDS ?= 60
@@ -31,6 +31,11 @@ web: deps
 
 serve-web: web
 	node web/serve.mjs build-web/site 8080
+
+# The web app and its one file beside the reference page in headless Chromium: transfer, first
+# screen, memory, CPU at rest, taps and Lighthouse's mobile audit.
+bench-web: web
+	node web/bench.mjs
 
 # The Debian package, in build/: install it with `apt install ./build/latihan-geografi_*.deb`.
 deb: build

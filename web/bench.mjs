@@ -12,6 +12,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { startServer } from './serve.mjs';
 import { launchChromium } from './chromium.mjs';
+import { lighthouseRun } from './lighthouse/run.mjs';
 
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
 const site = process.env.LATIHAN_SITE || join(repo, 'build-web', 'site');
@@ -19,6 +20,7 @@ const peer = join(repo, '..', 'shared', 'peer');
 const restSeconds = Number(process.argv[2] || 60);
 const loads = Number(process.argv[3] || 5);
 const rests = Number(process.argv[4] || 3);
+const audits = Number(process.env.LATIHAN_LIGHTHOUSE_RUNS || 3);
 
 // Time of the second animation frame after the first screen is in the document, as the
 // reference page reports it: performance.now(), so from the start of navigation.
@@ -145,11 +147,26 @@ try {
       clock: cpu[cpu.length - 1].clock,
     });
   }
+  // Lighthouse's mobile audit, taking turns between the pages; the one file is served as it is.
+  const { server: fileServer, url: fileUrl } = await startServer(join(site, '..'));
+  servers.push(fileServer);
+  const audited = [...urls.map((url, index) => ({ name: subjects[index].name, url: url + subjects[index].path })),
+    { name: 'one file', url: `${fileUrl}latihan-geografi.html` }];
+  const runs = audited.map(() => []);
+  for (let i = 0; i < audits; ++i) {
+    for (const [index, page] of audited.entries()) runs[index].push(await lighthouseRun(page.url));
+  }
+  for (const [index, page] of audited.entries()) {
+    const of = (pick) => +median(runs[index].map(pick)).toFixed(0);
+    const row = results.find((r) => r.subject === page.name) || results[results.push({ subject: page.name }) - 1];
+    Object.assign(row, { lighthouse: of((r) => r.score), fcpMs: of((r) => r.fcp), lcpMs: of((r) => r.lcp),
+      tbtMs: of((r) => r.tbt), lighthouseKB: +(median(runs[index].map((r) => r.bytes)) / 1024).toFixed(1) });
+  }
 } finally {
   await browser.close();
   for (const server of servers) server.close();
 }
-console.log(`viewport 360x640; medians of ${loads} loads and of ${rests} rests of ${restSeconds} s per page`);
+console.log(`viewport 360x640; medians of ${loads} loads and of ${rests} rests of ${restSeconds} s per page; Lighthouse (mobile, simulated throttling) medians of ${audits} runs`);
 console.table(results);
 const [app, reference] = results;
 const ratio = (key) => (app[key] / reference[key]).toFixed(2);
