@@ -79,6 +79,22 @@ std::string timeWarning(model::ClockWarning warning)
     return {};
 }
 
+std::string bankError(std::string_view cause)
+{
+    return std::string(kAppName) + " tidak dapat dibuka karena bank soalnya rusak.\n\n"
+        + "Keterangan teknis: " + std::string(cause) + "\n\n"
+        + "Beri tahu guru atau pengelola komputer dan sebutkan keterangan di atas.";
+}
+
+std::string fontError(std::string_view families)
+{
+    return std::string(kAppName)
+        + " tidak dapat dibuka karena tidak ada huruf (font) terpasang yang dapat menampilkan "
+          "teksnya.\n\n"
+        + "Keterangan teknis: font yang dicoba: " + std::string(families) + ".\n\n"
+        + "Minta pengelola komputer memasang paket fonts-dejavu-core atau fonts-noto-core.";
+}
+
 std::string fontSample()
 {
     return "Latihan Geografi · Persiapan UN & USBN Geografi SMA/MA · Soal 12 dari 50 · "

@@ -5,6 +5,7 @@
 #include "model/facts.h"
 #include "model/ids.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace scene::words {
 inline constexpr std::string_view kAppName = "Latihan Geografi";
 // The window's title and the start-up error's button.
 inline constexpr std::string_view kClose = "Tutup";
+// What a clock shows at its widest: a time, and the word the logic writes when time is up.
+inline constexpr std::array<std::string_view, 2> kClockWidest = { "00:00:00", "Rampung" };
 
 // "UN Paket 01", "USBN 2013".
 std::string packageName(const model::PackageFacts& package);
@@ -31,6 +34,10 @@ std::string timeInWords(int secondsLeft);
 std::string workLeft(int questions, int essays);
 // "Waktu tinggal 10 menit lagi."; empty for none.
 std::string timeWarning(model::ClockWarning warning);
+// What the student sees when the app cannot start: the bank is broken (`cause` says where), or
+// no installed font draws its letters (`families` were tried).
+std::string bankError(std::string_view cause);
+std::string fontError(std::string_view families);
 // Letters the app's own texts are made of, for a font check: the title, words, digits, marks.
 std::string fontSample();
 

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/platform/startup_error.h"
 
+#include "qt/widgets/strings.h"
+#include "scene/words.h"
+
 #include <QMessageBox>
 
 #include <ostream>
@@ -12,27 +15,20 @@ using namespace Qt::StringLiterals;
 
 QString bankErrorText(const std::string& cause)
 {
-    return u"Latihan Geografi tidak dapat dibuka karena bank soalnya rusak.\n\n"
-           "Keterangan teknis: %1\n\n"
-           "Beri tahu guru atau pengelola komputer dan sebutkan keterangan di atas."_s.arg(
-               QString::fromStdString(cause));
+    return widgets::toQString(scene::words::bankError(cause));
 }
 
 QString fontErrorText(const QStringList& triedFamilies)
 {
-    return u"Latihan Geografi tidak dapat dibuka karena tidak ada huruf (font) terpasang yang "
-           "dapat menampilkan teksnya.\n\n"
-           "Keterangan teknis: font yang dicoba: %1.\n\n"
-           "Minta pengelola komputer memasang paket fonts-dejavu-core atau fonts-noto-core."_s.arg(
-               triedFamilies.join(u", "_s));
+    return widgets::toQString(scene::words::fontError(triedFamilies.join(u", "_s).toStdString()));
 }
 
 int reportStartupError(const QString& text, std::ostream& log)
 {
     log << "latihan-geografi: " << text.toStdString() << '\n';
     log.flush();
-    QMessageBox box(QMessageBox::Critical, u"Latihan Geografi"_s, text);
-    box.addButton(u"Tutup"_s, QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Critical, widgets::toQString(scene::words::kAppName), text);
+    box.addButton(widgets::toQString(scene::words::kClose), QMessageBox::AcceptRole);
     box.exec();
     return 1;
 }
