@@ -56,9 +56,12 @@ namespace {
             return "mark-right";
         case State::Wrong:
             return "mark-wrong";
-        default:
-            return "mark-unanswered";
+        case State::Blank:
+        case State::Answered:
+        case State::Unanswered:
+            break;
         }
+        return "mark-unanswered";
     }
 
 } // namespace
