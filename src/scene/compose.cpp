@@ -124,9 +124,7 @@ namespace {
         const model::Screen screen { .kind = kind, .package = package, .item = item };
         const int previous = questionBefore(screen, app::Face::facts(package));
         const auto chosen = previous > 0 ? face.chosenOption(package, previous) : std::nullopt;
-        return chosen
-            ? "Soal " + std::to_string(previous) + ": " + words::letter(*chosen) + " tercatat"
-            : std::string();
+        return chosen ? words::recorded(previous, *chosen) : std::string();
     }
 
     std::optional<Button> buttonOf(

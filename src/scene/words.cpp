@@ -39,6 +39,11 @@ std::string letter(model::Option option)
     return std::string(1, model::letterOf(option));
 }
 
+std::string recorded(int question, model::Option option)
+{
+    return "Soal " + std::to_string(question) + ": " + letter(option) + " tercatat";
+}
+
 std::string timeInWords(int secondsLeft)
 {
     if (secondsLeft <= 0)

@@ -28,6 +28,8 @@ std::string packageContents(const model::PackageFacts& package);
 std::string points(double value);
 // "A" … "E".
 std::string letter(model::Option option);
+// "Soal 4: D tercatat": the answer just recorded.
+std::string recorded(int question, model::Option option);
 // "Sisa waktu 1 jam 59 menit 3 detik"; "Waktu habis" when none is left.
 std::string timeInWords(int secondsLeft);
 // "Masih ada 3 soal pilihan ganda dan 5 soal uraian yang belum dikerjakan."

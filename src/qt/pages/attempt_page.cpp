@@ -8,6 +8,7 @@
 #include "qt/widgets/prompt_view.h"
 #include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
+#include "scene/words.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
@@ -85,27 +86,25 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead
     body.recorded = new QLabel;
     body.recorded->setTextFormat(Qt::PlainText);
     body.recorded->setProperty("role", u"recorded"_s);
-    // Shown from the start on a question or an essay, so that showing it does not ask the X
-    // server where the pointer is during the tap; until the answer comes with it, a stand-in of
-    // like length.
-    const auto progress = [&](const std::string& text) {
-        heading->addWidget(makePlainLabel(text, "subheading"), 1);
-        body.recorded->setText(toQString(text));
-    };
+    // Made ahead of a tap on an option, it is shown from the start, so that showing it does not
+    // ask the X server where the pointer is during the tap: a stand-in of the same length until
+    // the answer comes with it.
+    if (ahead && m_screen.kind == ScreenKind::Question)
+        body.recorded->setText(toQString(scene::words::recorded(m_screen.item, model::Option::A)));
+    else
+        body.recorded->hide();
     const scene::Body content = sceneOf(screen);
     if (const auto* question = std::get_if<scene::QuestionScreen>(&content)) {
-        progress(question->progress);
+        heading->addWidget(makePlainLabel(question->progress, "subheading"), 1);
         buildQuestion(body, *layout, *question, ahead);
     } else if (const auto* essay = std::get_if<scene::EssayScreen>(&content)) {
-        progress(essay->progress);
+        heading->addWidget(makePlainLabel(essay->progress, "subheading"), 1);
         layout->addWidget(widgets::makeEssayContent(*essay));
         layout->addStretch();
     } else if (const auto* finish = std::get_if<scene::FinishScreen>(&content)) {
         heading->addWidget(makePlainLabel(finish->heading, "heading"), 1);
         buildFinish(body, *layout, *finish, ahead);
     }
-    if (body.recorded->text().isEmpty())
-        body.recorded->hide();
     heading->addWidget(body.recorded);
     return body;
 }
@@ -277,10 +276,12 @@ void AttemptPage::setScreen(const model::Screen& screen)
         recorded = &question->recorded;
     else if (const auto* essay = std::get_if<scene::EssayScreen>(&shown))
         recorded = &essay->recorded;
-    if (recorded && !recorded->empty())
+    if (recorded && !recorded->empty()) {
         m_shown.recorded->setText(toQString(*recorded));
-    else
+        m_shown.recorded->show();
+    } else {
         m_shown.recorded->hide();
+    }
     if (!m_shown.scrollCue.isEmpty())
         widgets::setTextIfChanged(*m_scrollCue, m_shown.scrollCue);
     arrange(); // the column's measure first, so the body is laid out at its own

@@ -198,7 +198,9 @@ AnswerCell* AnswerSheet::createCell(int number)
 {
     auto* cell = new AnswerCell(number);
     cell->setShape(m_widestMark, m_stacked);
-    m_cells.push_back(cell);
+    if (m_cells.size() < std::size_t(number))
+        m_cells.resize(std::size_t(number));
+    m_cells[std::size_t(number - 1)] = cell;
     place(cell);
     return cell;
 }
@@ -216,12 +218,9 @@ void AnswerSheet::showSheet(const scene::Sheet& sheet)
         return item == sheet.legend.end() ? QString() : toQString(item->mark);
     };
     for (const scene::Cell& cell : sheet.cells) {
-        const auto shown = std::find_if(
-            m_cells.begin(), m_cells.end(), [&cell](const QPointer<AnswerCell>& made) {
-                return made && made->number() == cell.number;
-            });
-        if (shown != m_cells.end())
-            (*shown)->setCell(cell, markOf(cell.state));
+        const auto index = std::size_t(cell.number - 1);
+        if (index < m_cells.size() && m_cells[index])
+            m_cells[index]->setCell(cell, markOf(cell.state));
     }
 }
 

@@ -85,7 +85,7 @@ private:
     QString m_widestMark;
     int m_columns = 10;
     bool m_stacked = false;
-    std::vector<QPointer<AnswerCell>> m_cells;
+    std::vector<QPointer<AnswerCell>> m_cells; // by number, from 1
 };
 
 } // namespace qt::widgets
