@@ -1,3 +1,4 @@
+#include "scene/scene.h"
 #include "tools/sim/driver.h"
 
 #include <benchmark/benchmark.h>
@@ -54,6 +55,17 @@ void loadBank(benchmark::State& state)
         benchmark::DoNotOptimize(app::loadEmbeddedBank());
 }
 BENCHMARK(loadBank)->Unit(benchmark::kMillisecond);
+
+// The scene of a question screen with its answer sheet, as the window composes it on each tap.
+void questionScene(benchmark::State& state)
+{
+    sim::Driver driver(bank());
+    toFirstQuestion(driver);
+    driver.handle("tap tombol1b");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene::compose(driver.app().face()));
+}
+BENCHMARK(questionScene)->Unit(benchmark::kMicrosecond);
 
 // Start-up: building every screen, menu variant and pager, then the opening.
 void startUp(benchmark::State& state)

@@ -5,8 +5,9 @@
 #include "qt/widgets/answer_sheet.h"
 #include "qt/widgets/corner_menu_view.h"
 #include "qt/widgets/prompt_view.h"
+#include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
-#include "qt/widgets/wording.h"
+#include "scene/words.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,14 +60,6 @@ namespace {
         }
     }
 
-    // The essays still ahead of the student on `screen`, all of them before the first.
-    int essaysLeft(const model::Screen& screen, const model::PackageFacts& facts)
-    {
-        if (screen.kind != model::ScreenKind::Essay)
-            return facts.essayCount;
-        return facts.itemCount() - screen.item + 1;
-    }
-
 } // namespace
 using model::RoleKind;
 using widgets::PromptView;
@@ -75,7 +68,7 @@ Window::Window(app::App& app, platform::QtPlatform& platform)
     : m_app(app)
     , m_face(app.face())
     , m_platform(platform)
-    , m_context { app.face(), [this](const std::string& path) { deliverPress(path); } }
+    , m_context { app.face(), m_scene, [this](const std::string& path) { deliverPress(path); } }
     , m_keys([this] { deliverKey(); })
     , m_stack(new QGridLayout(this))
     , m_base(new QWidget)
@@ -86,12 +79,12 @@ Window::Window(app::App& app, platform::QtPlatform& platform)
     })
 {
     setObjectName(u"window"_s);
-    setWindowTitle(u"Latihan Geografi"_s);
+    setWindowTitle(widgets::toQString(scene::words::kAppName));
     // The window's own fill is the paper; a style-sheet background would paint it a second time.
     QPalette paper = palette();
     paper.setColor(QPalette::Window, widgets::theme::kPaper);
     setPalette(paper);
-    applyScale(widgets::theme::scaleFor(kDefaultSize));
+    applyLayout(widgets::theme::layoutFor(kDefaultSize));
     setMinimumSize(kMinimumSize);
     resize(kDefaultSize);
 
@@ -135,17 +128,17 @@ void Window::deliverKey()
 
 void Window::deliverPress(const std::string& path)
 {
-    if (m_clock() - m_sceneChangedAt < kTapGuard)
+    if (m_clock() - m_sightChangedAt < kTapGuard)
         return;
     deliverTap(path);
 }
 
-Window::Scene Window::currentScene() const
+Window::Sight Window::currentSight() const
 {
     const stage::Control* menu = m_face.mainControl(RoleKind::CornerMenu);
-    model::MenuScene scene = menu ? app::Face::menuScene(*menu) : model::MenuScene {};
-    scene.openness = 0; // an animation's frames are one change, not many
-    return { m_face.screen(), scene };
+    model::MenuScene shown = menu ? app::Face::menuScene(*menu) : model::MenuScene {};
+    shown.openness = 0; // an animation's frames are one change, not many
+    return { m_face.screen(), shown };
 }
 
 void Window::closeEvent(QCloseEvent* event)
@@ -190,7 +183,7 @@ void Window::openExitPanel()
 
 void Window::continueToExitPanel()
 {
-    const model::MenuScene menu = m_scene.menu;
+    const model::MenuScene menu = m_sight.menu;
     if (menu.phase == model::MenuPhase::Opening)
         return;
     m_exitPanelPending = false;
@@ -207,8 +200,19 @@ QWidget* Window::widgetFor(const stage::Control& control) const
 void Window::refresh()
 {
     const stage::Changes changes = m_app.stage().takeChanges();
-    if (changes.placement || !m_page) {
-        showPage(m_face.screen());
+    const bool placed = changes.placement || !m_page;
+    // A tick needs the clock's view and the page's time warning, nothing more.
+    const bool tick = !placed && isClockTick(changes);
+    if (tick) {
+        if (auto warning = scene::warning(m_face); warning != m_scene.warning) {
+            m_scene.warning = std::move(warning);
+            m_page->syncPage();
+        }
+    } else {
+        m_scene = scene::compose(m_face);
+    }
+    if (placed) {
+        showPage(m_scene.screen);
         ++m_generation;
         m_sheetSeen = false;
         syncSequence(m_face.stage().main(), *this, {});
@@ -222,19 +226,16 @@ void Window::refresh()
             widgets::setShownIfChanged(*found->second.widget, control->isVisible());
             found->second.view->sync(*control);
         }
-        // A tick needs the clock's view and the page's time warning, nothing more.
-        if (isClockTick(changes)) {
-            m_page->syncPage();
+        if (tick)
             return;
-        }
     }
     m_page->syncPage();
     updateSheet();
     settleLayouts();
     m_page->laidOut();
-    if (const Scene scene = currentScene(); !(scene == m_scene)) {
-        m_scene = scene;
-        m_sceneChangedAt = m_clock();
+    if (const Sight sight = currentSight(); !(sight == m_sight)) {
+        m_sight = sight;
+        m_sightChangedAt = m_clock();
     }
     if (m_exitPanelPending)
         continueToExitPanel();
@@ -327,7 +328,7 @@ ControlView* Window::createChild(const stage::Control& child, const std::string&
     case RoleKind::TimeUpNotice:
         return createDialog(role);
     case RoleKind::CornerMenu:
-        return createMenu(role);
+        return createMenu();
     case RoleKind::AnswerMark:
         return createMark(role);
     default:
@@ -338,35 +339,13 @@ ControlView* Window::createChild(const stage::Control& child, const std::string&
 ControlView* Window::createDialog(const model::ControlRole& role)
 {
     if (role.kind == RoleKind::TimeUpNotice) {
-        auto* notice = new PromptView(m_context, PromptView::Look::Overlay, u"Waktu habis!"_s,
-            u"Dua jam sudah berlalu. Jawaban yang sudah kamu pilih tetap dinilai."_s,
-            { { RoleKind::TimeUpScore, u"Lihat skor"_s, "accent" } });
-        m_notice = notice;
-        return addOverlay(notice);
+        m_notice = new PromptView(m_context, PromptView::Look::Overlay,
+            [](const scene::Scene& shown) { return shown.notice ? &*shown.notice : nullptr; });
+        return addOverlay(m_notice);
     }
-    if (role.kind == RoleKind::StopDialog && role.package) {
-        auto* dialog = new PromptView(m_context, PromptView::Look::Overlay, u"Akhiri tes?"_s, {},
-            widgets::safeThenDestructive(
-                RoleKind::StopResume, u"Kembali ke soal"_s, RoleKind::StopEnd, u"Akhiri tes"_s));
-        dialog->setMessageSource([this, package = *role.package] {
-            return widgets::wording::workLeft(m_face.sheet(package).unanswered,
-                       essaysLeft(m_face.screen(), app::Face::facts(package)))
-                + u" Waktu terus berjalan selama pesan ini terbuka."_s;
-        });
-        m_dialog = dialog;
-        return addOverlay(dialog);
-    }
-    // Outside an attempt nothing is lost by leaving; after one, its score is.
-    const model::ScreenKind kind = m_face.screen().kind;
-    const QString message = kind == model::ScreenKind::Finish || kind == model::ScreenKind::Score
-        ? u"Skor paket ini tidak disimpan."_s
-        : u"Sampai jumpa di latihan berikutnya."_s;
-    auto* dialog
-        = new PromptView(m_context, PromptView::Look::Overlay, u"Keluar dari aplikasi?"_s, message,
-            widgets::safeThenDestructive(RoleKind::ExitStay, u"Tidak, tetap di sini"_s,
-                RoleKind::ExitLeave, u"Ya, keluar"_s));
-    m_dialog = dialog;
-    return addOverlay(dialog);
+    m_dialog = new PromptView(m_context, PromptView::Look::Overlay,
+        [](const scene::Scene& shown) { return shown.dialog ? &*shown.dialog : nullptr; });
+    return addOverlay(m_dialog);
 }
 
 ControlView* Window::addOverlay(PromptView* overlay)
@@ -376,9 +355,9 @@ ControlView* Window::addOverlay(PromptView* overlay)
     return overlay;
 }
 
-ControlView* Window::createMenu(const model::ControlRole& role)
+ControlView* Window::createMenu()
 {
-    auto* menu = new widgets::CornerMenuView(m_context, role.package);
+    auto* menu = new widgets::CornerMenuView(m_context);
     m_stack->addWidget(menu, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     menu->onExpandedChanged = [this, menu](bool expanded) {
         m_stack->setAlignment(
@@ -405,7 +384,7 @@ ControlView* Window::createMark(const model::ControlRole& role)
         m_baseLayout->addWidget(m_sheet);
         m_sheet->show();
     }
-    return m_sheet->createCell(m_context, role.number);
+    return m_sheet->createCell(role.number);
 }
 
 void Window::forgetWidgetsIn(const QWidget* container)
@@ -443,19 +422,8 @@ void Window::removeUnseen()
 
 void Window::updateSheet()
 {
-    if (!m_sheet)
-        return;
-    const model::Screen screen = m_face.screen();
-    int current = 0;
-    if (screen.kind == model::ScreenKind::Question) {
-        current = screen.item;
-    } else if (const stage::Control* pager = m_face.mainControl(RoleKind::Pager)) {
-        const int page = app::Face::pagerPage(*pager);
-        current = page <= app::Face::facts(m_sheet->package()).questionCount ? page : 0;
-    }
-    m_sheet->setCurrent(current);
-    m_sheet->setVerdictsShown(
-        screen.kind == model::ScreenKind::Score || screen.kind == model::ScreenKind::AnswerKey);
+    if (m_sheet && m_scene.sheet)
+        m_sheet->showSheet(*m_scene.sheet);
 }
 
 void Window::restack()
@@ -468,19 +436,19 @@ void Window::restack()
     }
 }
 
-void Window::applyScale(const widgets::theme::Scale& scale)
+void Window::applyLayout(const scene::Layout& layout)
 {
-    if (scale.bodyPx == m_bodyPx)
+    if (layout.bodyPx == m_bodyPx)
         return;
-    m_bodyPx = scale.bodyPx;
+    m_bodyPx = layout.bodyPx;
     // The application's font, so widgets made before they join the window measure alike.
-    QApplication::setFont(widgets::theme::baseFont(scale.bodyPx));
-    setStyleSheet(widgets::theme::styleSheet(scale.bodyPx));
+    QApplication::setFont(widgets::theme::baseFont(layout.bodyPx));
+    setStyleSheet(widgets::theme::styleSheet(layout.bodyPx));
 }
 
 void Window::resizeEvent(QResizeEvent* event)
 {
-    applyScale(widgets::theme::scaleFor(event->size()));
+    applyLayout(widgets::theme::layoutFor(event->size()));
     QWidget::resizeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "qt/platform/key_filter.h"
 #include "qt/widgets/control_view.h"
 #include "qt/widgets/theme.h"
+#include "scene/scene.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,11 +37,12 @@ namespace qt {
 
 using widgets::ControlView;
 
-// The app's one window. After every event it takes the stage's changes: when controls came or
-// went it reconciles its widgets with the live controls (a view for each control, made when the
-// control appears, removed when it goes), and otherwise brings only the views of the changed
-// controls up to date. It changes the app's state only by delivering taps and keys; time
-// reaches the app through the platform.
+// The app's one window. After every event it takes the stage's changes and composes the scene
+// of the screen that stands, which its views draw: when controls came or went it reconciles its
+// widgets with the live controls (a view for each control, made when the control appears,
+// removed when it goes), and otherwise brings only the views of the changed controls up to
+// date; a clock tick composes nothing and updates the clock alone. It changes the app's state
+// only by delivering taps and keys; time reaches the app through the platform.
 class Window final : public QWidget, public widgets::ViewHost {
 public:
     // How long after a change of screen a press is still taken as the end of the last one: the
@@ -86,20 +88,20 @@ private:
     };
 
     // What the student looks at; a change of it starts the tap guard.
-    struct Scene {
+    struct Sight {
         model::Screen screen;
         model::MenuScene menu;
-        bool operator==(const Scene&) const = default;
+        bool operator==(const Sight&) const = default;
     };
 
     void deliverPress(const std::string& path);
-    Scene currentScene() const;
+    Sight currentSight() const;
     // Where no dialog opens, a close request opens the corner menu's exit panel instead.
     void openExitPanel();
     void continueToExitPanel();
     // The path of the corner menu's button with this role, or empty when it has none.
     std::string menuButtonPath(model::RoleKind kind) const;
-    void applyScale(const widgets::theme::Scale& scale);
+    void applyLayout(const scene::Layout& layout);
     void showPage(const model::Screen& screen);
     void syncSequence(
         const stage::Sequence& sequence, widgets::ViewHost& host, const std::string& prefix);
@@ -109,7 +111,7 @@ private:
     ControlView* hostPanelView(model::RoleKind panel);
     ControlView* addOverlay(widgets::PromptView* overlay);
     ControlView* createDialog(const model::ControlRole& role);
-    ControlView* createMenu(const model::ControlRole& role);
+    ControlView* createMenu();
     ControlView* createMark(const model::ControlRole& role);
     void forgetWidgetsIn(const QWidget* container);
     void removeUnseen();
@@ -121,6 +123,7 @@ private:
     app::App& m_app;
     const app::Face& m_face;
     platform::QtPlatform& m_platform;
+    scene::Scene m_scene;
     widgets::ViewContext m_context;
     platform::KeyFilter m_keys;
     QGridLayout* m_stack;
@@ -136,8 +139,8 @@ private:
     std::unordered_map<std::uint64_t, Entry> m_entries;
     std::uint64_t m_generation = 0;
     Clock m_clock;
-    Scene m_scene;
-    std::chrono::milliseconds m_sceneChangedAt { std::chrono::milliseconds::min() / 2 };
+    Sight m_sight;
+    std::chrono::milliseconds m_sightChangedAt { std::chrono::milliseconds::min() / 2 };
     bool m_exitPanelPending = false;
     bool m_sessionEnding = false;
     int m_bodyPx = 0;

@@ -30,6 +30,17 @@ namespace {
         return std::to_string(count) + " dari " + std::string(of);
     }
 
+    // Whether the tag that `tag` starts with (after its '<') breaks the line.
+    bool partsWords(std::string_view tag)
+    {
+        if (tag.starts_with('/'))
+            tag.remove_prefix(1);
+        static constexpr std::string_view kInline[] = { "b", "i", "sup", "sub", "span", "u" };
+        const auto end = tag.find_first_of(" />");
+        const std::string_view name = tag.substr(0, end);
+        return std::find(std::begin(kInline), std::end(kInline), name) == std::end(kInline);
+    }
+
     // The bank's markup reduced to its words, for accessible names.
     std::string plainText(std::string_view html)
     {
@@ -40,7 +51,9 @@ namespace {
             const char c = html[i];
             if (c == '<') {
                 inTag = true;
-                space = true; // a tag parts words: "<br>", "</p><p>"
+                // A block's tag parts words ("<br>", "</p><p>"); an inline one does not:
+                // "km<sup>2".
+                space = space || partsWords(html.substr(i + 1));
                 continue;
             }
             if (c == '>') {
@@ -111,9 +124,7 @@ namespace {
         const model::Screen screen { .kind = kind, .package = package, .item = item };
         const int previous = questionBefore(screen, app::Face::facts(package));
         const auto chosen = previous > 0 ? face.chosenOption(package, previous) : std::nullopt;
-        return chosen
-            ? "Soal " + std::to_string(previous) + ": " + words::letter(*chosen) + " tercatat"
-            : std::string();
+        return chosen ? words::recorded(previous, *chosen) : std::string();
     }
 
     std::optional<Button> buttonOf(
@@ -185,15 +196,7 @@ namespace {
             }
         }
 
-        std::optional<Warning> warning() const
-        {
-            if (m_screen.kind != ScreenKind::Question && m_screen.kind != ScreenKind::Essay)
-                return std::nullopt;
-            const model::ClockWarning level = m_face.clockWarning(*m_screen.package);
-            if (level == model::ClockWarning::None)
-                return std::nullopt;
-            return Warning { level, words::timeWarning(level), "Peringatan waktu" };
-        }
+        std::optional<Warning> warning() const { return scene::warning(m_face); }
 
         Body body() const
         {
@@ -201,7 +204,8 @@ namespace {
             case ScreenKind::Opening:
             case ScreenKind::Title:
                 return OpeningScreen { progress(), std::string(words::kAppName),
-                    "Persiapan UN & USBN Geografi SMA/MA", on(RoleKind::TitleStart) };
+                    "Persiapan UN & USBN Geografi SMA/MA", on(RoleKind::TitleStart),
+                    "Gambar bola dunia" };
             case ScreenKind::Run:
                 return run();
             case ScreenKind::ExamChoice:
@@ -306,13 +310,9 @@ namespace {
 
         FinishScreen finish(model::PackageId package) const
         {
-            return { "Tes selesai",
-                "Kamu menjawab "
-                    + plural(m_face.sheet(package).answered,
-                        std::to_string(app::Face::facts(package).questionCount))
-                    + " soal pilihan ganda.",
-                "Lihat skormu, lalu pelajari kunci jawaban dan pembahasannya.",
-                on(RoleKind::FinishScore) };
+            FinishScreen made = scene::finish(m_face, package);
+            made.score = on(RoleKind::FinishScore);
+            return made;
         }
 
         ScoreScreen score(model::PackageId package) const
@@ -756,6 +756,7 @@ QuestionScreen question(const app::Face& face, model::PackageId package, int num
     }
     made.wide = item.questionPane || made.picture || item.text.size() > kPassageLength;
     made.scrollCue = "Gulir ke bawah untuk pilihan lainnya ▾";
+    made.inPane = item.questionPane.has_value();
     return made;
 }
 
@@ -781,6 +782,35 @@ Button button(
     made.tap = std::move(path);
     made.role = app::Face::roleOf(control).kind;
     return made;
+}
+
+Button buttonFor(const app::Face& face, const model::ControlRole& role, RoleKind owner)
+{
+    Button made = faceOf(face, role, owner);
+    made.role = role.kind;
+    return made;
+}
+
+FinishScreen finish(const app::Face& face, model::PackageId package)
+{
+    return { "Tes selesai",
+        "Kamu menjawab "
+            + plural(face.sheet(package).answered,
+                std::to_string(app::Face::facts(package).questionCount))
+            + " soal pilihan ganda.",
+        "Lihat skormu, lalu pelajari kunci jawaban dan pembahasannya.", std::nullopt };
+}
+
+std::optional<Warning> warning(const app::Face& face)
+{
+    const model::Screen screen = face.screen();
+    if ((screen.kind != ScreenKind::Question && screen.kind != ScreenKind::Essay)
+        || !screen.package)
+        return std::nullopt;
+    const model::ClockWarning level = face.clockWarning(*screen.package);
+    if (level == model::ClockWarning::None)
+        return std::nullopt;
+    return Warning { level, words::timeWarning(level), "Peringatan waktu" };
 }
 
 std::optional<Clock> clock(const app::Face& face, model::PackageId package)

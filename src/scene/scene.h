@@ -108,6 +108,7 @@ struct OpeningScreen {
     std::string title;
     std::string subtitle;
     std::optional<Button> start;
+    std::string artName; // "Gambar bola dunia"
 
     bool operator==(const OpeningScreen&) const = default;
 };
@@ -158,6 +159,7 @@ struct QuestionScreen {
     std::array<Option, model::kOptionCount> options;
     bool wide = false; // a picture, a pane or a passage: beside the options where there is room
     std::string scrollCue; // "Gulir ke bawah untuk pilihan lainnya ▾"
+    bool inPane = false; // the stem and picture stand in a pane, once its control is live
 
     bool operator==(const QuestionScreen&) const = default;
 };
@@ -348,7 +350,15 @@ EssayScreen essay(const app::Face& face, model::PackageId package, int number);
 // control whose nested sequence holds it.
 Button button(const app::Face& face, const stage::Control& control, std::string path,
     model::RoleKind owner = model::RoleKind::None);
+// The button a control with `role` will have, for a view that makes it before the control
+// comes; it has no path yet.
+Button buttonFor(const app::Face& face, const model::ControlRole& role,
+    model::RoleKind owner = model::RoleKind::None);
+// The finish screen of `package`, without its button, for a body made ahead.
+FinishScreen finish(const app::Face& face, model::PackageId package);
 std::optional<Clock> clock(const app::Face& face, model::PackageId package);
+// The time warning of the screen that stands, for a clock tick that needs nothing else.
+std::optional<Warning> warning(const app::Face& face);
 
 // Layout rules both views share, for a view `width` by `height` logical pixels.
 struct Layout {

@@ -39,6 +39,11 @@ std::string letter(model::Option option)
     return std::string(1, model::letterOf(option));
 }
 
+std::string recorded(int question, model::Option option)
+{
+    return "Soal " + std::to_string(question) + ": " + letter(option) + " tercatat";
+}
+
 std::string timeInWords(int secondsLeft)
 {
     if (secondsLeft <= 0)
@@ -81,9 +86,28 @@ std::string timeWarning(model::ClockWarning warning)
 
 std::string bankError(std::string_view cause)
 {
-    return "Latihan Geografi tidak dapat dibuka karena bank soalnya rusak.\n\nKeterangan teknis: "
-        + std::string(cause)
-        + "\n\nBeri tahu guru atau pengelola komputer dan sebutkan keterangan di atas.";
+    return std::string(kAppName) + " tidak dapat dibuka karena bank soalnya rusak.\n\n"
+        + "Keterangan teknis: " + std::string(cause) + "\n\n"
+        + "Beri tahu guru atau pengelola komputer dan sebutkan keterangan di atas.";
+}
+
+std::string fontError(std::string_view families)
+{
+    return std::string(kAppName)
+        + " tidak dapat dibuka karena tidak ada huruf (font) terpasang yang dapat menampilkan "
+          "teksnya.\n\n"
+        + "Keterangan teknis: font yang dicoba: " + std::string(families) + ".\n\n"
+        + "Minta pengelola komputer memasang paket fonts-dejavu-core atau fonts-noto-core.";
+}
+
+std::string displayError(std::string_view cause)
+{
+    return std::string(kAppName)
+        + " tidak dapat dibuka karena tidak ada layar yang dapat dipakai untuk menampilkan "
+          "jendelanya.\n\n"
+        + "Keterangan teknis: " + std::string(cause) + "\n\n" + "Buka " + std::string(kAppName)
+        + " dari desktop, bukan dari sesi teks, atau beri tahu pengelola komputer dan sebutkan "
+          "keterangan di atas.";
 }
 
 std::string fontSample()

@@ -5,6 +5,7 @@
 #include "model/facts.h"
 #include "model/ids.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace scene::words {
 inline constexpr std::string_view kAppName = "Latihan Geografi";
 // The window's title and the start-up error's button.
 inline constexpr std::string_view kClose = "Tutup";
+// What a clock shows at its widest: a time, and the word the logic writes when time is up.
+inline constexpr std::array<std::string_view, 2> kClockWidest = { "00:00:00", "Rampung" };
 
 // "UN Paket 01", "USBN 2013".
 std::string packageName(const model::PackageFacts& package);
@@ -25,14 +28,20 @@ std::string packageContents(const model::PackageFacts& package);
 std::string points(double value);
 // "A" … "E".
 std::string letter(model::Option option);
+// "Soal 4: D tercatat": the answer just recorded.
+std::string recorded(int question, model::Option option);
 // "Sisa waktu 1 jam 59 menit 3 detik"; "Waktu habis" when none is left.
 std::string timeInWords(int secondsLeft);
 // "Masih ada 3 soal pilihan ganda dan 5 soal uraian yang belum dikerjakan."
 std::string workLeft(int questions, int essays);
 // "Waktu tinggal 10 menit lagi."; empty for none.
 std::string timeWarning(model::ClockWarning warning);
-// What the app says when its bank is broken, naming the loader's fault for whoever mends it.
+// What the student sees when the app cannot start: the bank is broken (`cause` says where), or
+// no installed font draws its letters (`families` were tried).
 std::string bankError(std::string_view cause);
+std::string fontError(std::string_view families);
+// No display to open the window on; `cause` is Qt's own message.
+std::string displayError(std::string_view cause);
 // What the web app's tab says once the app has left, as a browser may keep the tab open.
 inline constexpr std::string_view kLeftHeading = "Aplikasi sudah ditutup";
 inline constexpr std::string_view kLeftMessage = "Jawaban dan skor tidak disimpan. Tab ini boleh "

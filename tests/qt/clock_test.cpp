@@ -71,7 +71,7 @@ private slots:
         QTest::addColumn<int>("ticks");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("warningLevel");
-        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("name");
         QTest::newRow("start") << 0 << u"02:00:00"_s << 0 << u"Sisa waktu 2 jam"_s;
         QTest::newRow("half a minute in")
             << 30 << u"01:59:30"_s << 0 << u"Sisa waktu 1 jam 59 menit 30 detik"_s;
@@ -90,7 +90,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(QString, text);
         QFETCH(int, warningLevel);
-        QFETCH(QString, description);
+        QFETCH(QString, name);
         WindowHarness harness;
         startPackage(harness, packages::kCatalogue[3]);
         auto& timer = clockTimer(harness, 3);
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(QString::fromStdString(harness.control("timer_txt")->text()), text);
         QCOMPARE(clock->text(), text);
         QCOMPARE(clock->warningLevel(), warningLevel);
-        QCOMPARE(clock->accessibleDescription(), description);
+        QCOMPARE(clock->accessibleName(), name);
     }
 };
 

@@ -94,6 +94,11 @@ namespace scene_steps {
                     h.answer(40, 'c');
                 } },
             { u"finish"_s, [](WindowHarness& h) { finishUsbn(h, 2); } },
+            { u"score"_s,
+                [](WindowHarness& h) {
+                    finishUsbn(h, 3);
+                    h.tap("lihatskorebutton");
+                } },
             { u"score with retry prompt"_s,
                 [](WindowHarness& h) {
                     finishUsbn(h, 3);

@@ -35,6 +35,16 @@ const qt::widgets::AnswerCell* cellAt(WindowHarness& harness, const std::string&
     return dynamic_cast<const qt::widgets::AnswerCell*>(harness.widget(path));
 }
 
+// What a screen reader says of an option: its letter and its text.
+QString optionName(const packages::PackageInfo& info, int number, int option)
+{
+    static const QRegularExpression tags(u"<[^>]*>"_s);
+    const auto& question
+        = testing_support::bank().find(info.suffix)->questions.at(std::size_t(number - 1));
+    const QString text = QString::fromStdString(question.options[std::size_t(option)]);
+    return u"Pilihan %1: %2"_s.arg(letter(option), QString(text).remove(tags).simplified());
+}
+
 // Whether a visible label of the window shows `fragment`.
 bool showsText(const QWidget& root, const QString& fragment)
 {
@@ -110,15 +120,16 @@ private slots:
         for (int option = 0; option < 5; ++option) {
             QPushButton* button = harness.button("tombol1" + std::string(1, char('a' + option)));
             QVERIFY(button);
-            QCOMPARE(button->accessibleName(), u"Soal 1, jawaban %1"_s.arg(letter(option)));
             const QString raw = QString::fromStdString(question.options[std::size_t(option)]);
-            if (!raw.contains(u'&'))
+            if (!raw.contains(u'&')) {
                 QCOMPARE(button->text(), QString(raw).remove(tags).simplified());
+                QCOMPARE(button->accessibleName(), optionName(info, 1, option));
+            }
         }
         auto* clock = qobject_cast<QLabel*>(harness.widget("timer_txt"));
         QVERIFY(clock && clock->isVisible());
         QCOMPARE(clock->text(), u"02:00:00"_s);
-        QCOMPARE(clock->accessibleDescription(), u"Sisa waktu 2 jam"_s);
+        QCOMPARE(clock->accessibleName(), u"Sisa waktu 2 jam"_s);
         for (int number = 1; number <= info.questionCount; ++number) {
             QWidget* cell = harness.widget(markPath(info, number));
             QVERIFY(cell && cell->isVisible());
@@ -139,10 +150,10 @@ private slots:
         const auto* second = cellAt(harness, markPath(info, 2));
         const auto* first = cellAt(harness, markPath(info, 1));
         QVERIFY(first && second);
-        QVERIFY(second->isCurrent() && !first->isCurrent());
+        QVERIFY(second->cell().current && !first->cell().current);
         QVERIFY(showsText(harness.window, u"Soal 2 dari 50"_s));
         QVERIFY(!showsText(harness.window, u"Soal 1 dari 50"_s));
-        QCOMPARE(harness.button("tombol2e")->accessibleName(), u"Soal 2, jawaban E"_s);
+        QCOMPARE(harness.button("tombol2e")->accessibleName(), optionName(info, 2, 4));
         // The first question's buttons went with their controls.
         for (const QChar option : u"abcde"_s)
             QVERIFY(!harness.window.findChild<QPushButton*>(u"tombol1"_s + option));
@@ -245,14 +256,14 @@ private slots:
         QVERIFY(showsText(harness.window,
             u"Benar %1 dari %2 soal pilihan ganda"_s.arg(right).arg(info.questionCount)));
         QVERIFY(showsText(harness.window,
-            u"<b>%1</b> salah · <b>0</b> tidak dijawab"_s.arg(info.questionCount - right)));
+            u"%1 benar · %2 salah · 0 tidak dijawab"_s.arg(right).arg(info.questionCount - right)));
         // The sheet shows which answers were right.
-        using Verdict = qt::widgets::AnswerCell::Verdict;
+        using State = scene::Cell::State;
         const auto* first = cellAt(harness, markPath(info, 1));
         const auto* last = cellAt(harness, markPath(info, info.questionCount));
         QVERIFY(first && last);
-        QCOMPARE(first->verdict(), right > 0 ? Verdict::Right : Verdict::Wrong);
-        QCOMPARE(last->verdict(), right == info.questionCount ? Verdict::Right : Verdict::Wrong);
+        QCOMPARE(first->cell().state, right > 0 ? State::Right : State::Wrong);
+        QCOMPARE(last->cell().state, right == info.questionCount ? State::Right : State::Wrong);
         QVERIFY(harness.widget("timer_txt")->isVisible());
     }
 

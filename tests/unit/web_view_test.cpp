@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -108,25 +110,41 @@ struct Drawing {
     bool shows(std::string_view text) const { return textOf(root).find(text) != std::string::npos; }
 
     // Every text shown and every accessible name given, as the scene's are counted.
-    std::vector<std::string> texts() const
+    // Every line of text and every accessible name the drawing shows, as the scene's own set
+    // counts them: a button by its name alone.
+    std::set<std::string> texts() const
     {
         std::set<std::string> found;
-        const auto add = [&](const std::string& text) {
-            if (std::string words = plainWords(text); !words.empty())
-                found.insert(std::move(words));
+        const auto lines = [&](const std::string& text) {
+            for (std::string& line : testing_support::shownLines(text))
+                found.insert(std::move(line));
+        };
+        const auto name = [&](const std::string& text) {
+            if (std::string made = testing_support::normalisedName(text); !made.empty())
+                found.insert(std::move(made));
         };
         std::function<void(const Json&)> walk = [&](const Json& node) {
             if (node.is_string()) {
-                add(node);
+                lines(node);
                 return;
             }
-            for (const char* name : { "html", "aria-label", "alt" })
-                add(attribute(node, name));
+            // A control, a sheet cell or a picture is said by its name alone; the scroll cue
+            // shows only while options lie below the fold, which the view alone knows.
+            if (hasClass(node, "scroll-cue") || node[1].contains("hidden"))
+                return;
+            if (node[0] == "button" || node[0] == "img" || hasClass(node, "cell")
+                || hasClass(node, "globe")) {
+                name(nameOf(node));
+                return;
+            }
+            lines(attribute(node, "html"));
+            name(attribute(node, "aria-label"));
+            name(attribute(node, "alt"));
             for (std::size_t i = 2; i < node.size(); ++i)
                 walk(node[i]);
         };
         walk(root);
-        return { found.begin(), found.end() };
+        return found;
     }
 };
 
@@ -301,7 +319,17 @@ TEST_F(WebViewTest, everyMainSceneIsDrawnWhole)
         reach(at);
         const scene::Scene scene = scene::compose(at.app.face());
         const Drawing drawn(scene);
-        EXPECT_EQ(drawn.texts(), testing_support::sceneTexts(scene));
+        const std::set<std::string> shown = drawn.texts();
+        const std::set<std::string> expected = testing_support::sceneTexts(scene);
+        std::vector<std::string> extra;
+        std::vector<std::string> missing;
+        std::set_difference(shown.begin(), shown.end(), expected.begin(), expected.end(),
+            std::back_inserter(extra));
+        std::set_difference(expected.begin(), expected.end(), shown.begin(), shown.end(),
+            std::back_inserter(missing));
+        EXPECT_TRUE(extra.empty()) << "drawn beyond the scene: " << testing::PrintToString(extra);
+        EXPECT_TRUE(missing.empty())
+            << "in the scene, not drawn: " << testing::PrintToString(missing);
         std::set<std::string> tappable;
         collectTappable(at.main(), {}, tappable);
         EXPECT_EQ(drawn.tapPaths(), tappable);
@@ -340,8 +368,7 @@ TEST_F(WebViewTest, blocksAreDrawnWithTheirNamesAndStates)
                 "Pilihan D: korologi", "Pilihan E: keterkaitan keruangan" } },
         { "question", "recorded", { "Soal 1: A tercatat" } },
         { "question", "scroll-cue", { "Gulir ke bawah untuk pilihan lainnya ▾" } },
-        { "question with a picture", "picture-open",
-            { "Gambar soal 7 Klik atau ketuk untuk memperbesar" } },
+        { "question with a picture", "picture-open", { "Gambar soal 7" } },
         { "question with a picture", "full-picture", { "Gambar soal 7" } },
         { "question with a pane", "pane", { "Isi soal" } },
         // All five options on an answer key page, the key's and the one chosen in words.

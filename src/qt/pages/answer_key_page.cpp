@@ -6,9 +6,8 @@
 
 namespace qt::pages {
 
-AnswerKeyPage::AnswerKeyPage(const ViewContext& context, model::PackageId package)
+AnswerKeyPage::AnswerKeyPage(const ViewContext& context)
     : m_context(context)
-    , m_package(package)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -18,7 +17,7 @@ ControlView* AnswerKeyPage::createChild(const stage::Control& child, const std::
 {
     if (app::Face::roleOf(child).kind != model::RoleKind::Pager)
         return nullptr;
-    auto* pager = new widgets::AnswerKeyView(m_context, m_package);
+    auto* pager = new widgets::AnswerKeyView(m_context);
     layout()->addWidget(pager);
     return pager;
 }

@@ -6,8 +6,9 @@
 #include "qt/widgets/pane_view.h"
 #include "qt/widgets/picture_view.h"
 #include "qt/widgets/prompt_view.h"
+#include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
-#include "qt/widgets/wording.h"
+#include "scene/words.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
@@ -28,28 +29,18 @@ namespace qt::pages {
 using namespace Qt::StringLiterals;
 using model::RoleKind;
 using model::ScreenKind;
-using widgets::makeButton;
-using widgets::makeTextLabel;
-using widgets::WrappingButton;
-
-namespace {
-
-    // A question text longer than this reads as a passage: it goes beside the options.
-    constexpr std::size_t kPassageLength = 420;
-
-} // namespace
+using widgets::makePlainLabel;
+using widgets::toQString;
 
 AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     : m_context(context)
     , m_package(package)
-    , m_facts(app::Face::facts(package))
     , m_frame(*this)
-    , m_scrollCue(
-          new QLabel(u"Gulir ke bawah untuk pilihan lainnya \u25BE"_s, m_frame.body().viewport()))
+    , m_scrollCue(new QLabel(m_frame.body().viewport()))
 {
-    m_frame.title().setText(widgets::wording::packageName(m_facts));
-    m_warning = makeTextLabel({}, "warning");
-    m_warning->setAccessibleName(u"Peringatan waktu"_s);
+    if (context.scene.header)
+        m_frame.title().setText(toQString(context.scene.header->title));
+    m_warning = makePlainLabel({}, "warning");
     m_warning->hide();
     m_frame.insertBelowBar(m_warning);
     m_scrollCue->setProperty("role", u"cue"_s);
@@ -62,6 +53,22 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     m_aheadTimer.setSingleShot(true);
     m_aheadTimer.setInterval(0);
     connect(&m_aheadTimer, &QTimer::timeout, this, &AttemptPage::workWhileIdle);
+}
+
+scene::Body AttemptPage::sceneOf(const model::Screen& screen) const
+{
+    if (screen == m_context.scene.screen)
+        return m_context.scene.body;
+    switch (screen.kind) {
+    case ScreenKind::Question:
+        return scene::question(m_context.face, m_package, screen.item);
+    case ScreenKind::Essay:
+        return scene::essay(m_context.face, m_package, screen.item);
+    case ScreenKind::Finish:
+        return scene::finish(m_context.face, m_package);
+    default:
+        return std::monostate {};
+    }
 }
 
 AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead) const
@@ -79,106 +86,84 @@ AttemptPage::Body AttemptPage::buildBody(const model::Screen& screen, bool ahead
     body.recorded = new QLabel;
     body.recorded->setTextFormat(Qt::PlainText);
     body.recorded->setProperty("role", u"recorded"_s);
-    // Shown from the start where an answer comes before, so that showing it does not ask the
-    // X server where the pointer is during the tap; its text comes with the answer.
-    if (const int previous = questionBefore(screen); previous > 0)
-        body.recorded->setText(recordedText(previous, model::Option::A));
+    // Made ahead of a tap on an option, it is shown from the start, so that showing it does not
+    // ask the X server where the pointer is during the tap: a stand-in of the same length until
+    // the answer comes with it.
+    if (ahead && m_screen.kind == ScreenKind::Question)
+        body.recorded->setText(toQString(scene::words::recorded(m_screen.item, model::Option::A)));
     else
         body.recorded->hide();
-    if (screen.kind == ScreenKind::Question) {
-        const content::Question& question = m_context.face.question(m_package, screen.item);
-        heading->addWidget(
-            makeTextLabel(
-                u"Soal %1 dari %2"_s.arg(screen.item).arg(m_facts.questionCount), "subheading"),
-            1);
-        body.wideContent = question.questionPane || app::Face::picture(question)
-            || question.text.size() > kPassageLength;
-        body.split = new QBoxLayout(QBoxLayout::TopToBottom);
-        body.split->setSpacing(16);
-        body.contentSlot = new QVBoxLayout;
-        body.split->addLayout(body.contentSlot, 3);
-        // A question with a pane shows its content there; the pane's view builds it, or the
-        // body made ahead does, for the view to take.
-        if (!question.questionPane) {
-            body.contentSlot->addWidget(widgets::makeQuestionContent(question));
-            body.contentSlot->addStretch(1);
-        } else if (ahead) {
-            body.madePane = new widgets::PaneView(m_context);
-            body.madePane->showQuestionAhead(m_package, screen.item);
-            body.contentSlot->addWidget(body.madePane, 1);
-        }
-        body.options = new QVBoxLayout;
-        body.options->setSpacing(8);
-        if (ahead) {
-            for (const model::Option option : model::kOptions) {
-                OptionView* button = makeOption(screen.item, option, {});
-                body.madeOptions[model::indexOf(option)] = button;
-                widgets::insertRanked(
-                    *body.options, button, static_cast<int>(model::indexOf(option)));
-            }
-        }
-        auto* optionColumn = new QVBoxLayout;
-        optionColumn->addLayout(body.options);
-        optionColumn->addStretch();
-        body.split->addLayout(optionColumn, 2);
-        layout->addLayout(body.split, 1);
-    } else if (screen.kind == ScreenKind::Essay) {
-        const content::Essay& essay = m_context.face.essay(m_package, screen.item);
-        heading->addWidget(
-            makeTextLabel(u"Uraian %1 dari %2"_s.arg(screen.item - m_facts.questionCount)
-                              .arg(m_facts.essayCount),
-                "subheading"),
-            1);
-        layout->addWidget(widgets::makeEssayContent(essay));
+    const scene::Body content = sceneOf(screen);
+    if (const auto* question = std::get_if<scene::QuestionScreen>(&content)) {
+        heading->addWidget(makePlainLabel(question->progress, "subheading"), 1);
+        buildQuestion(body, *layout, *question, ahead);
+    } else if (const auto* essay = std::get_if<scene::EssayScreen>(&content)) {
+        heading->addWidget(makePlainLabel(essay->progress, "subheading"), 1);
+        layout->addWidget(widgets::makeEssayContent(*essay));
         layout->addStretch();
-    } else {
-        heading->addWidget(makeTextLabel(u"Tes selesai"_s, "heading"), 1);
-        body.finishText = makeTextLabel({});
-        layout->addWidget(body.finishText);
-        layout->addWidget(makeTextLabel(
-            u"Lihat skormu, lalu pelajari kunci jawaban dan pembahasannya."_s, "muted"));
-        body.finish = new QVBoxLayout;
-        if (ahead) {
-            body.madeScore = makeScoreButton({});
-            body.finish->addWidget(body.madeScore);
-        }
-        layout->addLayout(body.finish);
-        layout->addStretch();
+    } else if (const auto* finish = std::get_if<scene::FinishScreen>(&content)) {
+        heading->addWidget(makePlainLabel(finish->heading, "heading"), 1);
+        buildFinish(body, *layout, *finish, ahead);
     }
     heading->addWidget(body.recorded);
     return body;
 }
 
-AttemptPage::OptionView* AttemptPage::makeOption(
-    int number, model::Option option, const std::string& path) const
+void AttemptPage::buildQuestion(
+    Body& body, QVBoxLayout& layout, const scene::QuestionScreen& question, bool ahead) const
 {
-    const content::Question& question = m_context.face.question(m_package, number);
-    const std::string& text = question.options[model::indexOf(option)];
-    const QString letter = widgets::wording::optionLetter(option);
-    auto* button = widgets::makeButton<widgets::OptionButton>(m_context, path,
-        u"Soal %1, jawaban %2"_s.arg(number).arg(letter), widgets::richText(text), letter);
-    button->setAccessibleDescription(widgets::wording::plainText(text));
-    return button;
+    body.wideContent = question.wide;
+    body.scrollCue = toQString(question.scrollCue);
+    body.split = new QBoxLayout(QBoxLayout::TopToBottom);
+    body.split->setSpacing(16);
+    body.contentSlot = new QVBoxLayout;
+    body.split->addLayout(body.contentSlot, 3);
+    // A question in a pane shows its content there; the pane's view builds it, or the body made
+    // ahead does, for the view to take.
+    if (!question.inPane) {
+        body.contentSlot->addWidget(widgets::makeQuestionContent(question.stem, question.picture));
+        body.contentSlot->addStretch(1);
+    } else if (ahead) {
+        body.madePane = new widgets::PaneView(m_context);
+        body.madePane->showQuestionAhead(question);
+        body.contentSlot->addWidget(body.madePane, 1);
+    }
+    body.options = new QVBoxLayout;
+    body.options->setSpacing(8);
+    for (const scene::Option& option : question.options) {
+        const auto index = model::indexOf(option.option);
+        body.optionTexts[index] = option.text;
+        if (!ahead)
+            continue;
+        const auto role = model::ControlRole::fromCode(
+            model::roleCode(RoleKind::OptionButton, m_package, question.number, option.option));
+        OptionView* button = widgets::makeOptionButton(
+            m_context, scene::buttonFor(m_context.face, role), option.text);
+        body.madeOptions[index] = button;
+        widgets::insertRanked(*body.options, button, static_cast<int>(index));
+    }
+    auto* optionColumn = new QVBoxLayout;
+    optionColumn->addLayout(body.options);
+    optionColumn->addStretch();
+    body.split->addLayout(optionColumn, 2);
+    layout.addLayout(body.split, 1);
 }
 
-int AttemptPage::questionBefore(const model::Screen& screen) const
+void AttemptPage::buildFinish(
+    Body& body, QVBoxLayout& layout, const scene::FinishScreen& finish, bool ahead) const
 {
-    if (screen.kind == ScreenKind::Question)
-        return screen.item - 1;
-    return screen.kind == ScreenKind::Essay && screen.item == m_facts.questionCount + 1
-        ? m_facts.questionCount
-        : 0;
-}
-
-QString AttemptPage::recordedText(int question, model::Option option)
-{
-    return u"Soal %1: %2 tercatat"_s.arg(question).arg(widgets::wording::optionLetter(option));
-}
-
-AttemptPage::ActionView* AttemptPage::makeScoreButton(const std::string& path) const
-{
-    return makeButton<WrappingButton>(
-        m_context, path, u"Lihat skor"_s, u"<b>Lihat skor</b>"_s, "accent");
+    body.finishText = makePlainLabel(finish.answered);
+    layout.addWidget(body.finishText);
+    layout.addWidget(makePlainLabel(finish.next, "muted"));
+    body.finish = new QVBoxLayout;
+    if (ahead) {
+        body.madeScore = widgets::makeActionButton(m_context,
+            scene::buttonFor(m_context.face,
+                model::ControlRole::fromCode(model::roleCode(RoleKind::FinishScore))));
+        body.finish->addWidget(body.madeScore);
+    }
+    layout.addLayout(body.finish);
+    layout.addStretch();
 }
 
 std::optional<model::Screen> AttemptPage::aheadScreen() const
@@ -199,7 +184,7 @@ void AttemptPage::buildAhead()
     // and laid out at the width it will get (layouts skip hidden widgets), yet nothing of it is
     // drawn until it takes the body's place.
     m_ahead.widget->setParent(m_shown.widget->parentWidget());
-    const bool beside = m_ahead.wideContent && widgets::theme::scaleOf(*this).sideBySide;
+    const bool beside = m_ahead.wideContent && widgets::theme::layoutOf(*this).sideBySide;
     arrangeBody(m_ahead, beside);
     if (m_ahead.madePane)
         m_ahead.madePane->setFlow(
@@ -285,12 +270,20 @@ void AttemptPage::setScreen(const model::Screen& screen)
         m_shown = buildBody(screen, false);
     }
     // The answer just given, said once on the next screen; it delays nothing.
-    const int previous = questionBefore(screen);
-    if (const auto recorded
-        = previous > 0 ? m_context.face.chosenOption(m_package, previous) : std::nullopt)
-        m_shown.recorded->setText(recordedText(previous, *recorded));
-    else
+    const scene::Body& shown = m_context.scene.body;
+    const std::string* recorded = nullptr;
+    if (const auto* question = std::get_if<scene::QuestionScreen>(&shown))
+        recorded = &question->recorded;
+    else if (const auto* essay = std::get_if<scene::EssayScreen>(&shown))
+        recorded = &essay->recorded;
+    if (recorded && !recorded->empty()) {
+        m_shown.recorded->setText(toQString(*recorded));
+        m_shown.recorded->show();
+    } else {
         m_shown.recorded->hide();
+    }
+    if (!m_shown.scrollCue.isEmpty())
+        widgets::setTextIfChanged(*m_scrollCue, m_shown.scrollCue);
     arrange(); // the column's measure first, so the body is laid out at its own
     m_frame.column().addWidget(m_shown.widget, 1);
     m_shown.widget->show(); // now, so that the window lays it out before its first frame
@@ -319,7 +312,7 @@ void AttemptPage::resizeEvent(QResizeEvent* event)
 
 void AttemptPage::arrange()
 {
-    const bool beside = m_shown.wideContent && widgets::theme::scaleOf(*this).sideBySide;
+    const bool beside = m_shown.wideContent && widgets::theme::layoutOf(*this).sideBySide;
     m_frame.setColumnWidth(
         beside ? widgets::CentredColumn::Width::Wide : widgets::CentredColumn::Width::Text);
     arrangeBody(m_shown, beside);
@@ -365,29 +358,25 @@ void AttemptPage::updateScrollCue()
 
 void AttemptPage::showWarning()
 {
-    const model::ClockWarning warning = m_screen.kind == ScreenKind::Finish
-        ? model::ClockWarning::None
-        : m_context.face.clockWarning(m_package);
-    if (warning == m_warned)
+    const std::optional<scene::Warning>& warning = m_context.scene.warning;
+    const model::ClockWarning level = warning ? warning->level : model::ClockWarning::None;
+    if (level == m_warned)
         return;
-    m_warned = warning;
-    const QString text = widgets::wording::timeWarning(warning);
-    m_warning->setText(text);
-    m_warning->setVisible(!text.isEmpty());
-    if (!text.isEmpty()) {
-        QAccessibleEvent alert(m_warning, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    m_warned = level;
+    m_warning->setVisible(warning.has_value());
+    if (!warning)
+        return;
+    m_warning->setText(toQString(warning->text));
+    m_warning->setAccessibleName(toQString(warning->name));
+    QAccessibleEvent alert(m_warning, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void AttemptPage::syncPage()
 {
-    if (m_shown.finishText) {
-        widgets::setTextIfChanged(*m_shown.finishText,
-            u"Kamu menjawab %1 dari %2 soal pilihan ganda."_s
-                .arg(m_context.face.sheet(m_package).answered)
-                .arg(m_facts.questionCount));
-    }
+    if (const auto* finish = std::get_if<scene::FinishScreen>(&m_context.scene.body);
+        finish && m_shown.finishText)
+        widgets::setTextIfChanged(*m_shown.finishText, toQString(finish->answered));
     m_frame.updateFooter();
     showWarning();
 }
@@ -411,8 +400,8 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
         return clock;
     }
     case RoleKind::StopButton: {
-        auto* button
-            = makeButton<WrappingButton>(m_context, path, u"Berhenti"_s, u"Berhenti"_s, "bar");
+        ActionView* button
+            = widgets::makeActionButton(m_context, scene::button(m_context.face, child, path));
         m_frame.barEnd().addWidget(button);
         return button;
     }
@@ -429,8 +418,8 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
         return pane;
     }
     case RoleKind::EssayNext: {
-        auto* button = makeButton<WrappingButton>(
-            m_context, path, u"Lanjut"_s, u"<b>Lanjut</b>"_s, "accent");
+        ActionView* button
+            = widgets::makeActionButton(m_context, scene::button(m_context.face, child, path));
         m_frame.footer().addWidget(button);
         return button;
     }
@@ -441,7 +430,8 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
             widgets::wireButton(*button, m_context, path);
             return button;
         }
-        ActionView* button = makeScoreButton(path);
+        ActionView* button
+            = widgets::makeActionButton(m_context, scene::button(m_context.face, child, path));
         m_shown.finish->addWidget(button);
         return button;
     }
@@ -453,7 +443,8 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
             widgets::wireButton(*button, m_context, path);
             return button;
         }
-        OptionView* button = makeOption(role.number, *role.option, path);
+        OptionView* button = widgets::makeOptionButton(
+            m_context, scene::button(m_context.face, child, path), m_shown.optionTexts[index]);
         widgets::insertRanked(*m_shown.options, button, static_cast<int>(index));
         return button;
     }

@@ -23,9 +23,9 @@ class PaneView;
 namespace qt::pages {
 
 // A whole attempt, from the first question to the finish screen: the clock and the stop
-// button stay in the top bar while the body shows each question, essay or the finish. On a
-// wide window a picture, a pane or a long passage stands beside the options; on a narrow one
-// above them, with a cue while options lie below the fold.
+// button stay in the top bar while the body shows each question, essay or the finish, drawn
+// from its scene. On a wide window a wide question's content stands beside the options; on a
+// narrow one above them, with a cue while options lie below the fold.
 class AttemptPage final : public Page {
 public:
     AttemptPage(const ViewContext& context, model::PackageId package);
@@ -45,8 +45,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using OptionView = widgets::ButtonView<widgets::OptionButton>;
-    using ActionView = widgets::ButtonView<widgets::WrappingButton>;
+    using OptionView = widgets::OptionView;
+    using ActionView = widgets::ActionView;
 
     // One screen's body: made on the tap that shows it, or ahead while the one before shows.
     struct Body {
@@ -61,18 +61,21 @@ private:
         std::array<OptionView*, model::kOptionCount> madeOptions {}; // not yet taken by a control
         widgets::PaneView* madePane = nullptr; // likewise
         ActionView* madeScore = nullptr; // likewise: the finish screen's way to the score
-        bool wideContent = false; // a picture, a pane or a long passage
+        std::array<scene::Rich, model::kOptionCount> optionTexts {}; // for buttons made at the tap
+        bool wideContent = false; // beside the options where there is room
+        QString scrollCue; // its words, on a question
     };
 
+    // The scene of `screen`'s body: the one composed for the screen that stands, or one made
+    // for a body made ahead.
+    scene::Body sceneOf(const model::Screen& screen) const;
     // With `ahead`, the options, a pane and the finish screen's button are made too, for the
     // controls' views to take.
     Body buildBody(const model::Screen& screen, bool ahead) const;
-    OptionView* makeOption(int number, model::Option option, const std::string& path) const;
-    ActionView* makeScoreButton(const std::string& path) const;
-    // The question answered on the way to `screen`, or 0: a screen says which answer it
-    // recorded.
-    int questionBefore(const model::Screen& screen) const;
-    static QString recordedText(int question, model::Option option);
+    void buildQuestion(
+        Body& body, QVBoxLayout& layout, const scene::QuestionScreen& question, bool ahead) const;
+    void buildFinish(
+        Body& body, QVBoxLayout& layout, const scene::FinishScreen& finish, bool ahead) const;
     // The screen whose body is made ahead while this one shows, if any.
     std::optional<model::Screen> aheadScreen() const;
     void buildAhead();
@@ -89,7 +92,6 @@ private:
 
     const ViewContext& m_context;
     model::PackageId m_package;
-    model::PackageFacts m_facts;
     widgets::PageFrame m_frame;
     model::Screen m_screen;
     Body m_shown;

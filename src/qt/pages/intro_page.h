@@ -8,7 +8,7 @@ namespace qt::pages {
 // A package's intro: what the package holds, the time and how it is scored.
 class IntroPage final : public Page {
 public:
-    IntroPage(const ViewContext& context, model::PackageId package);
+    explicit IntroPage(const ViewContext& context);
 
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
 

@@ -3,6 +3,7 @@
 #include "qt/widgets/buttons.h"
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/opening_art.h"
+#include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
 
 #include <QGraphicsOpacityEffect>
@@ -14,15 +15,27 @@ namespace qt::pages {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+    const scene::OpeningScreen& openingOf(const scene::Scene& scene)
+    {
+        static const scene::OpeningScreen none;
+        const auto* opening = std::get_if<scene::OpeningScreen>(&scene.body);
+        return opening ? *opening : none;
+    }
+
+} // namespace
+
 OpeningPage::OpeningPage(const ViewContext& context)
     : m_context(context)
     , m_art(new widgets::GlobeArt)
-    , m_title(widgets::makeTextLabel(u"Latihan Geografi"_s, "title"))
-    , m_subtitle(widgets::makeTextLabel(u"Persiapan UN & USBN Geografi SMA/MA"_s, "subheading"))
+    , m_title(widgets::makePlainLabel(openingOf(context.scene).title, "title"))
+    , m_subtitle(widgets::makePlainLabel(openingOf(context.scene).subtitle, "subheading"))
     , m_titleFade(new QGraphicsOpacityEffect(m_title))
     , m_subtitleFade(new QGraphicsOpacityEffect(m_subtitle))
     , m_buttonRow(new QHBoxLayout)
 {
+    m_art->setAccessibleName(widgets::toQString(openingOf(context.scene).artName));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, widgets::theme::cornerSize(*this) + 16, 20, 28);
     layout->setSpacing(10);
@@ -35,7 +48,9 @@ OpeningPage::OpeningPage(const ViewContext& context)
     layout->addWidget(m_subtitle);
     layout->addSpacing(12);
     // The start button's place is kept from the first frame, so nothing moves when it comes.
-    m_placeholder = new widgets::WrappingButton(u"<b>Mulai</b>"_s, "accent");
+    m_placeholder = widgets::makeActionButton(context,
+        scene::buttonFor(context.face,
+            model::ControlRole::fromCode(model::roleCode(model::RoleKind::TitleStart))));
     QSizePolicy policy = m_placeholder->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     m_placeholder->setSizePolicy(policy);
@@ -47,10 +62,10 @@ OpeningPage::OpeningPage(const ViewContext& context)
     layout->addLayout(m_buttonRow);
 }
 
-void OpeningPage::setScreen(const model::Screen& screen)
+void OpeningPage::setScreen(const model::Screen&)
 {
     // The globe over the whole opening; the title from its middle, the subtitle after it.
-    const double progress = double(screen.step) / screen.steps;
+    const double progress = openingOf(m_context.scene).progress;
     m_art->setProgress(progress);
     m_titleFade->setOpacity(qBound(0.0, (progress - 0.5) * 2, 1.0));
     m_subtitleFade->setOpacity(qBound(0.0, (progress - 0.7) / 0.3, 1.0));
@@ -60,8 +75,8 @@ ControlView* OpeningPage::createChild(const stage::Control& child, const std::st
 {
     if (app::Face::roleOf(child).kind != model::RoleKind::TitleStart)
         return nullptr;
-    auto* button = widgets::makeButton<widgets::WrappingButton>(
-        m_context, path, u"Mulai"_s, u"<b>Mulai</b>"_s, "accent");
+    widgets::ActionView* button
+        = widgets::makeActionButton(m_context, scene::button(m_context.face, child, path));
     button->setMaximumWidth(fontMetrics().averageCharWidth() * 36);
     if (m_placeholder) {
         delete m_buttonRow->replaceWidget(m_placeholder, button);

@@ -68,15 +68,11 @@ std::unique_ptr<Page> makePage(const PageKey& key, const ViewContext& context)
     case PageKind::Opening:
         return std::make_unique<OpeningPage>(context);
     case PageKind::Run:
-        if (key.run)
-            return std::make_unique<RunPage>(*key.run);
-        break;
+        return std::make_unique<RunPage>(context);
     case PageKind::Choice:
-        return std::make_unique<ChoicePage>(context, key.exam);
+        return std::make_unique<ChoicePage>(context);
     case PageKind::Intro:
-        if (key.package)
-            return std::make_unique<IntroPage>(context, *key.package);
-        break;
+        return std::make_unique<IntroPage>(context);
     case PageKind::Attempt:
         if (key.package)
             return std::make_unique<AttemptPage>(context, *key.package);
@@ -86,9 +82,7 @@ std::unique_ptr<Page> makePage(const PageKey& key, const ViewContext& context)
             return std::make_unique<ScorePage>(context, *key.package);
         break;
     case PageKind::AnswerKey:
-        if (key.package)
-            return std::make_unique<AnswerKeyPage>(context, *key.package);
-        break;
+        return std::make_unique<AnswerKeyPage>(context);
     case PageKind::Blank:
         break;
     }

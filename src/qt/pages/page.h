@@ -29,9 +29,9 @@ struct PageKey {
 
 PageKey pageKeyFor(const model::Screen& screen);
 
-// The page of one or more screens of the main sequence: the screen's own texts and artwork,
-// and places for the views of the screen's controls. Overlays, the corner menu and the answer
-// sheet are not a page's; the window keeps them.
+// The page of one or more screens of the main sequence: it draws the scene's header and body,
+// the texts and artwork, and has places for the views of the screen's controls. Overlays, the
+// corner menu and the answer sheet are not a page's; the window keeps them.
 class Page : public QWidget, public ViewHost {
 public:
     using QWidget::QWidget;
@@ -39,7 +39,7 @@ public:
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
     // The main sequence reached `screen`, one of this page's.
     virtual void setScreen(const model::Screen& screen);
-    // After the controls were brought in line: what the page reads from the face.
+    // After the controls were brought in line: what the page shows of the scene.
     virtual void syncPage();
     // The window has laid the screen out: what needs the places the layout gave.
     virtual void laidOut() { }

@@ -1,46 +1,36 @@
 #include "qt/pages/run_page.h"
 
 #include "qt/widgets/opening_art.h"
+#include "qt/widgets/strings.h"
 
 #include <QVBoxLayout>
 
 namespace qt::pages {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-    struct Headings {
-        QString from;
-        QString to;
-    };
-
-    Headings headingsOf(model::Run run)
+    const scene::RunScreen& runOf(const scene::Scene& scene)
     {
-        switch (run) {
-        case model::Run::TitleToExams:
-            return { u"Latihan Geografi"_s, u"Pilih ujian"_s };
-        case model::Run::ExamsToUn:
-            return { u"Pilih ujian"_s, u"Ujian Nasional"_s };
-        case model::Run::ExamsToUsbn:
-            break;
-        }
-        return { u"Pilih ujian"_s, u"USBN"_s };
+        static const scene::RunScreen none;
+        const auto* run = std::get_if<scene::RunScreen>(&scene.body);
+        return run ? *run : none;
     }
 
 } // namespace
 
-RunPage::RunPage(model::Run run)
-    : m_art(new widgets::TransitionArt(headingsOf(run).from, headingsOf(run).to))
+RunPage::RunPage(const ViewContext& context)
+    : m_context(context)
+    , m_art(new widgets::TransitionArt(widgets::toQString(runOf(context.scene).from),
+          widgets::toQString(runOf(context.scene).to)))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_art);
 }
 
-void RunPage::setScreen(const model::Screen& screen)
+void RunPage::setScreen(const model::Screen&)
 {
-    m_art->setProgress(double(screen.step) / screen.steps);
+    m_art->setProgress(runOf(m_context.scene).progress);
 }
 
 } // namespace qt::pages

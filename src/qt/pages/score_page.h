@@ -15,8 +15,8 @@ class PromptView;
 
 namespace qt::pages {
 
-// The score screen: the score, the time that was left, how many answers were right, and
-// the topics to study again, and the ways on.
+// The score screen: the score, how many answers were right, wrong and left, the topics to study
+// again, the time that was left, and the ways on.
 class ScorePage final : public Page {
 public:
     ScorePage(const ViewContext& context, model::PackageId package);
@@ -27,11 +27,11 @@ public:
 private:
     const ViewContext& m_context;
     model::PackageId m_package;
-    model::PackageFacts m_facts;
     widgets::PageFrame m_frame;
     QVBoxLayout* m_scoreSlot;
     QHBoxLayout* m_timeRow;
     QLabel* m_correct;
+    QLabel* m_breakdown;
     QLabel* m_weakest;
     QVBoxLayout* m_buttons;
     QVBoxLayout* m_retrySlot;

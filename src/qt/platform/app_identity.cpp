@@ -3,6 +3,7 @@
 #include "qt/platform/app_identity.h"
 
 #include "app/version.h"
+#include "scene/words.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -26,7 +27,7 @@ void applyAppIdentity()
 {
     // The id doubles as the X11 class, so the desktop file's StartupWMClass can name it.
     QApplication::setApplicationName(fromView(app::kAppId));
-    QApplication::setApplicationDisplayName(u"Latihan Geografi"_s);
+    QApplication::setApplicationDisplayName(fromView(scene::words::kAppName));
     QApplication::setApplicationVersion(fromView(app::kVersion));
     QGuiApplication::setDesktopFileName(fromView(app::kAppId));
     QApplication::setWindowIcon(appIcon());

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/platform/startup_error.h"
 
+#include "qt/widgets/strings.h"
+#include "scene/words.h"
+
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -40,28 +43,17 @@ DisplayFailureReport::~DisplayFailureReport()
 
 QString bankErrorText(const std::string& cause)
 {
-    return u"Latihan Geografi tidak dapat dibuka karena bank soalnya rusak.\n\n"
-           "Keterangan teknis: %1\n\n"
-           "Beri tahu guru atau pengelola komputer dan sebutkan keterangan di atas."_s.arg(
-               QString::fromStdString(cause));
+    return widgets::toQString(scene::words::bankError(cause));
 }
 
 QString fontErrorText(const QStringList& triedFamilies)
 {
-    return u"Latihan Geografi tidak dapat dibuka karena tidak ada huruf (font) terpasang yang "
-           "dapat menampilkan teksnya.\n\n"
-           "Keterangan teknis: font yang dicoba: %1.\n\n"
-           "Minta pengelola komputer memasang paket fonts-dejavu-core atau fonts-noto-core."_s.arg(
-               triedFamilies.join(u", "_s));
+    return widgets::toQString(scene::words::fontError(triedFamilies.join(u", "_s).toStdString()));
 }
 
 QString displayErrorText(const QString& cause)
 {
-    return u"Latihan Geografi tidak dapat dibuka karena tidak ada layar yang dapat dipakai untuk "
-           "menampilkan jendelanya.\n\n"
-           "Keterangan teknis: %1\n\n"
-           "Buka Latihan Geografi dari desktop, bukan dari sesi teks, atau beri tahu pengelola "
-           "komputer dan sebutkan keterangan di atas."_s.arg(cause.trimmed());
+    return widgets::toQString(scene::words::displayError(cause.trimmed().toStdString()));
 }
 
 int logStartupError(const QString& text, std::ostream& log)
@@ -74,8 +66,8 @@ int logStartupError(const QString& text, std::ostream& log)
 int reportStartupError(const QString& text, std::ostream& log)
 {
     logStartupError(text, log);
-    QMessageBox box(QMessageBox::Critical, u"Latihan Geografi"_s, text);
-    box.addButton(u"Tutup"_s, QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Critical, widgets::toQString(scene::words::kAppName), text);
+    box.addButton(widgets::toQString(scene::words::kClose), QMessageBox::AcceptRole);
     box.exec();
     return 1;
 }

@@ -4,7 +4,7 @@
 #include "qt/widgets/content_view.h"
 #include "qt/widgets/pane_view.h"
 #include "qt/widgets/prompt_view.h"
-#include "qt/widgets/wording.h"
+#include "qt/widgets/strings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,25 +12,29 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-    constexpr int kIndicatorRank = 1;
-}
 
-AnswerKeyView::AnswerKeyView(const ViewContext& context, model::PackageId package)
+    constexpr int kIndicatorRank = 1;
+
+    const scene::AnswerKeyScreen* answerKeyOf(const scene::Scene& scene)
+    {
+        return std::get_if<scene::AnswerKeyScreen>(&scene.body);
+    }
+
+} // namespace
+
+AnswerKeyView::AnswerKeyView(const ViewContext& context)
     : m_context(context)
-    , m_package(package)
     , m_frame(*this)
     , m_indicator(new QLabel)
     , m_slot(new QVBoxLayout)
 {
-    m_frame.title().setText(
-        u"Kunci jawaban · "_s + wording::packageName(app::Face::facts(package)));
+    if (context.scene.header)
+        m_frame.title().setText(toQString(context.scene.header->title));
     m_indicator->setAlignment(Qt::AlignCenter);
     m_indicator->setProperty("role", u"muted"_s);
     insertRanked(m_frame.footer(), m_indicator, kIndicatorRank);
@@ -39,27 +43,25 @@ AnswerKeyView::AnswerKeyView(const ViewContext& context, model::PackageId packag
     m_frame.column().addStretch();
 }
 
-void AnswerKeyView::sync(const stage::Control& control)
+void AnswerKeyView::sync(const stage::Control&)
 {
-    if (app::Face::pagerPage(control) != m_page)
-        showPage(control);
+    const scene::AnswerKeyScreen* page = answerKeyOf(m_context.scene);
+    if (page && page->page != m_page)
+        showPage(*page);
 }
 
-void AnswerKeyView::showPage(const stage::Control& pager)
+void AnswerKeyView::showPage(const scene::AnswerKeyScreen& page)
 {
-    m_page = app::Face::pagerPage(pager);
-    m_indicator->setText(u"%1 / %2"_s.arg(m_page).arg(app::Face::facts(m_package).itemCount()));
+    m_page = page.page;
+    m_indicator->setText(toQString(page.indicator));
+    m_indicator->setAccessibleName(toQString(page.indicatorName));
     if (m_content) {
         m_content->hide();
         m_content->deleteLater();
     }
     // A page with a pane shows its content there; the pane's view builds it.
-    const auto& controls = pager.sequence()->controls();
-    const bool hasPane = std::any_of(controls.begin(), controls.end(), [](const auto& control) {
-        return app::Face::roleOf(*control).kind == model::RoleKind::ReviewPane;
-    });
-    if (!hasPane) {
-        m_content = makeReviewContent(m_context.face, m_package, m_page);
+    if (!page.pane) {
+        m_content = makeReviewContent(page);
         m_slot->addWidget(m_content);
     }
     m_frame.body().verticalScrollBar()->setValue(0);
@@ -68,30 +70,32 @@ void AnswerKeyView::showPage(const stage::Control& pager)
 
 void AnswerKeyView::markEnds()
 {
-    if (m_previous)
-        setRoleIfChanged(*m_previous, "ended", m_page <= 1);
-    if (m_next)
-        setRoleIfChanged(*m_next, "ended", m_page >= app::Face::facts(m_package).itemCount());
+    const scene::AnswerKeyScreen* page = answerKeyOf(m_context.scene);
+    if (!page)
+        return;
+    if (m_previous && page->previous)
+        setRoleIfChanged(*m_previous, "ended", page->previous->ended);
+    if (m_next && page->next)
+        setRoleIfChanged(*m_next, "ended", page->next->ended);
 }
 
 ControlView* AnswerKeyView::createChild(const stage::Control& child, const std::string& path)
 {
     const model::RoleKind role = app::Face::roleOf(child).kind;
+    const scene::Button button = scene::button(m_context.face, child, path, model::RoleKind::Pager);
     if (role == model::RoleKind::PagerBack) {
-        auto* button = makeButton<WrappingButton>(
-            m_context, path, u"Kembali ke skor"_s, u"Kembali ke skor"_s, "bar");
-        m_frame.barEnd().addWidget(button);
-        return button;
+        ActionView* view = makeActionButton(m_context, button);
+        m_frame.barEnd().addWidget(view);
+        return view;
     }
     if (role == model::RoleKind::PagerPrevious || role == model::RoleKind::PagerNext) {
         const bool back = role == model::RoleKind::PagerPrevious;
-        const QString text = back ? u"Sebelumnya"_s : u"Selanjutnya"_s;
-        auto* button = makeButton<WrappingButton>(m_context, path, text, text, back ? "quiet" : "");
-        insertRanked(m_frame.footer(), button, back ? 0 : 2, 1);
-        (back ? m_previous : m_next) = button;
+        ActionView* view = makeActionButton(m_context, button);
+        insertRanked(m_frame.footer(), view, back ? 0 : 2, 1);
+        (back ? m_previous : m_next) = view;
         markEnds();
         m_frame.updateFooter();
-        return button;
+        return view;
     }
     if (role == model::RoleKind::ReviewPane) {
         auto* pane = new PaneView(m_context);

@@ -1,8 +1,9 @@
 #include "qt/widgets/answer_sheet.h"
 
+#include "qt/widgets/content_view.h"
 #include "qt/widgets/page_frame.h"
+#include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
-#include "qt/widgets/wording.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,166 +11,243 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
+using State = scene::Cell::State;
 
 namespace {
 
     // A cell's border and padding on each side; the current mark's wider border takes the
     // padding's place, so the sheet never moves.
     constexpr int kCellInset = 2;
+    constexpr int kCellSpacing = 3;
+
+    struct CellColours {
+        QColor fill;
+        QColor edge;
+    };
+
+    CellColours coloursOf(State state)
+    {
+        using namespace theme;
+        switch (state) {
+        case State::Answered:
+            return { kSandLight, kSand };
+        case State::Right:
+            return { kRight, kGreen };
+        case State::Wrong:
+            return { kWrong, kWarningOne };
+        case State::Unanswered:
+            return { kUnanswered, kLine };
+        case State::Blank:
+            break;
+        }
+        return { kCard, kLine };
+    }
+
+    // The style sheet's look of a legend's mark, drawn as a cell of that verdict.
+    const char* markLookOf(State state)
+    {
+        switch (state) {
+        case State::Right:
+            return "mark-right";
+        case State::Wrong:
+            return "mark-wrong";
+        case State::Blank:
+        case State::Answered:
+        case State::Unanswered:
+            break;
+        }
+        return "mark-unanswered";
+    }
 
 } // namespace
 
-AnswerCell::AnswerCell(const ViewContext& context, model::PackageId package, int number)
-    : m_context(context)
-    , m_package(package)
-    , m_number(number)
+AnswerCell::AnswerCell(int number)
+    : m_number(number)
 {
     setProperty("role", u"cell"_s); // the style sheet sets its type size
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void AnswerCell::setCurrent(bool current)
+void AnswerCell::setCell(const scene::Cell& cell, const QString& mark)
 {
-    if (current == m_current)
+    if (cell == m_cell && mark == m_mark)
         return;
-    m_current = current;
+    if (cell.name != m_cell.name)
+        setAccessibleName(toQString(cell.name));
+    m_cell = cell;
+    m_letter = toQString(cell.letter);
+    m_mark = mark;
     update();
 }
 
-void AnswerCell::setVerdictShown(bool shown)
+void AnswerCell::setShape(const QString& widestMark, bool stacked)
 {
-    if (shown == m_verdictShown)
+    if (widestMark == m_widestMark && stacked == m_stacked)
         return;
-    m_verdictShown = shown;
-    showVerdict();
-}
-
-void AnswerCell::showVerdict()
-{
-    Verdict verdict = Verdict::Hidden;
-    if (m_verdictShown) {
-        const auto chosen = m_context.face.chosenOption(m_package, m_number);
-        const model::Option key = app::Face::keyOf(m_context.face.question(m_package, m_number));
-        verdict = !chosen ? Verdict::Unanswered : *chosen == key ? Verdict::Right : Verdict::Wrong;
-    }
-    if (verdict == m_verdict)
-        return;
-    m_verdict = verdict;
+    m_widestMark = widestMark;
+    m_stacked = stacked;
+    updateGeometry();
     update();
 }
 
-void AnswerCell::sync(const stage::Control& control)
+int AnswerCell::lineWidth() const
 {
-    const int position = control.sequence() ? control.sequence()->position() : 0;
-    if (position == m_position)
-        return;
-    m_position = position;
-    const auto chosen = m_context.face.chosenOption(m_package, m_number);
-    m_letter = chosen ? wording::optionLetter(*chosen) : QString();
-    setAccessibleName(chosen ? u"Soal %1, jawaban %2"_s.arg(m_number).arg(m_letter)
-                             : u"Soal %1, belum dijawab"_s.arg(m_number));
-    showVerdict();
-    update();
+    const QFontMetrics metrics = fontMetrics();
+    int width = metrics.horizontalAdvance(u"50 E"_s);
+    if (!m_widestMark.isEmpty())
+        width += metrics.horizontalAdvance(u' ') + metrics.horizontalAdvance(m_widestMark);
+    return width + 2 * kCellInset;
 }
 
 QSize AnswerCell::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return { metrics.horizontalAdvance(u"50 E"_s) + 2 * kCellInset,
-        metrics.height() + 2 * kCellInset };
+    if (!m_stacked)
+        return { lineWidth(), metrics.height() + 2 * kCellInset };
+    const int lower = metrics.horizontalAdvance(u"E "_s) + metrics.horizontalAdvance(m_widestMark);
+    return { qMax(metrics.horizontalAdvance(u"50"_s), lower) + 2 * kCellInset,
+        2 * metrics.height() + 2 * kCellInset };
 }
 
 void AnswerCell::paintEvent(QPaintEvent*)
 {
     using namespace theme;
-    QColor fill = kCard;
-    QColor edge = kLine;
-    if (m_verdict == Verdict::Right) {
-        fill = kRight;
-        edge = kGreen;
-    } else if (m_verdict == Verdict::Wrong) {
-        fill = kWrong;
-        edge = kWarningOne;
-    } else if (!m_letter.isEmpty()) {
-        fill = kSandLight;
-        edge = kSand;
-    }
-    const qreal border = m_current ? 2 : 1;
-    if (m_current)
-        edge = kTeal;
+    CellColours colours = coloursOf(m_cell.state);
+    const qreal border = m_cell.current ? 2 : 1;
+    if (m_cell.current)
+        colours.edge = kTeal;
 
     QPainter painter(this);
-    drawBox(painter, rect(), fill, edge, border, 5);
+    drawBox(painter, rect(), colours.fill, colours.edge, border, 5);
 
-    // The number in the muted colour, then the chosen letter in bold.
+    // The number in the muted colour, then the chosen letter in bold and the verdict's mark;
+    // on two lines, the letter and mark under the number.
     const QString number = QString::number(m_number);
     const QFontMetrics metrics = fontMetrics();
     QFont letterFont = font();
     letterFont.setBold(true);
     const QFontMetrics letterMetrics(letterFont);
-    int textWidth = metrics.horizontalAdvance(number);
-    if (!m_letter.isEmpty())
-        textWidth += metrics.horizontalAdvance(u' ') + letterMetrics.horizontalAdvance(m_letter);
-    const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
-    int x = (width() - textWidth) / 2;
+    const int space = metrics.horizontalAdvance(u' ');
+    const auto widthOf = [&](bool withNumber) {
+        int width = withNumber ? metrics.horizontalAdvance(number) : 0;
+        if (!m_letter.isEmpty())
+            width += (width > 0 ? space : 0) + letterMetrics.horizontalAdvance(m_letter);
+        if (!m_mark.isEmpty())
+            width += (width > 0 ? space : 0) + metrics.horizontalAdvance(m_mark);
+        return width;
+    };
+    const int lines = m_stacked ? 2 : 1;
+    const int top = (height() - lines * metrics.height()) / 2;
+    int baseline = top + metrics.ascent();
+    int x = (width() - (m_stacked ? metrics.horizontalAdvance(number) : widthOf(true))) / 2;
     painter.setPen(kMuted);
     painter.drawText(x, baseline, number);
-    if (m_letter.isEmpty())
-        return;
-    x += metrics.horizontalAdvance(number) + metrics.horizontalAdvance(u' ');
-    painter.setFont(letterFont);
+    x += metrics.horizontalAdvance(number) + space;
+    if (m_stacked) {
+        baseline += metrics.height();
+        x = (width() - widthOf(false)) / 2;
+    }
     painter.setPen(kInk);
-    painter.drawText(x, baseline, m_letter);
+    if (!m_letter.isEmpty()) {
+        painter.setFont(letterFont);
+        painter.drawText(x, baseline, m_letter);
+        x += letterMetrics.horizontalAdvance(m_letter) + space;
+        painter.setFont(font());
+    }
+    if (!m_mark.isEmpty())
+        painter.drawText(x, baseline, m_mark);
 }
 
 AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)
     : QWidget(parent)
     , m_package(package)
+    , m_title(new QLabel)
+    , m_titleRow(new QBoxLayout(QBoxLayout::LeftToRight))
+    , m_legendRow(new QHBoxLayout)
     , m_grid(new QGridLayout)
 {
     setObjectName(u"answerSheet"_s);
     setAttribute(Qt::WA_StyledBackground);
-    setAccessibleName(u"Lembar jawaban"_s);
     auto* inner = new QWidget;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* centring = new CentredColumn(inner, { 10, 6, 10, 8 });
-    centring->setWidth(CentredColumn::Width::Wide);
-    outer->addWidget(centring);
+    m_centring = new CentredColumn(inner, { 10, 6, 10, 8 });
+    m_centring->setWidth(CentredColumn::Width::Wide);
+    outer->addWidget(m_centring);
     auto* layout = new QVBoxLayout(inner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    auto* title = new QLabel(u"Lembar jawaban"_s);
-    title->setProperty("role", u"small"_s);
-    layout->addWidget(title);
-    m_grid->setHorizontalSpacing(3);
-    m_grid->setVerticalSpacing(3);
+    m_title->setProperty("role", u"small"_s);
+    m_titleRow->setSpacing(4);
+    m_titleRow->addWidget(m_title, 0, Qt::AlignLeft);
+    m_legendRow->setSpacing(4);
+    m_titleRow->addLayout(m_legendRow);
+    m_titleRow->setAlignment(m_legendRow, Qt::AlignRight);
+    layout->addLayout(m_titleRow);
+    m_grid->setHorizontalSpacing(kCellSpacing);
+    m_grid->setVerticalSpacing(kCellSpacing);
     layout->addLayout(m_grid);
 }
 
-AnswerCell* AnswerSheet::createCell(const ViewContext& context, int number)
+AnswerCell* AnswerSheet::createCell(int number)
 {
-    auto* cell = new AnswerCell(context, m_package, number);
-    cell->setCurrent(number == m_current);
-    cell->setVerdictShown(m_verdictsShown);
-    m_cells.push_back(cell);
+    auto* cell = new AnswerCell(number);
+    cell->setShape(m_widestMark, m_stacked);
+    if (m_cells.size() < std::size_t(number))
+        m_cells.resize(std::size_t(number));
+    m_cells[std::size_t(number - 1)] = cell;
     place(cell);
     return cell;
 }
 
-void AnswerSheet::setVerdictsShown(bool shown)
+void AnswerSheet::showSheet(const scene::Sheet& sheet)
 {
-    // Asked after every event; a clock tick must not walk the cells.
-    if (shown == m_verdictsShown)
-        return;
-    m_verdictsShown = shown;
-    for (AnswerCell* cell : m_cells) {
-        if (cell)
-            cell->setVerdictShown(shown);
+    if (const QString title = toQString(sheet.title); title != m_title->text()) {
+        m_title->setText(title);
+        setAccessibleName(title);
     }
+    showLegend(sheet.legend);
+    const auto markOf = [&sheet](State state) {
+        const auto item = std::find_if(sheet.legend.begin(), sheet.legend.end(),
+            [state](const scene::Sheet::LegendItem& legend) { return legend.state == state; });
+        return item == sheet.legend.end() ? QString() : toQString(item->mark);
+    };
+    for (const scene::Cell& cell : sheet.cells) {
+        const auto index = std::size_t(cell.number - 1);
+        if (index < m_cells.size() && m_cells[index])
+            m_cells[index]->setCell(cell, markOf(cell.state));
+    }
+}
+
+void AnswerSheet::showLegend(const std::vector<scene::Sheet::LegendItem>& legend)
+{
+    if (legend == m_legend)
+        return;
+    m_legend = legend;
+    while (QLayoutItem* item = m_legendRow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_widestMark.clear();
+    for (const scene::Sheet::LegendItem& item : legend) {
+        QLabel* mark = makePlainLabel(item.mark, markLookOf(item.state));
+        mark->setAlignment(Qt::AlignCenter);
+        m_legendRow->addWidget(mark);
+        QLabel* text = makePlainLabel(item.text, "small");
+        text->setWordWrap(false);
+        m_legendRow->addWidget(text);
+        if (&item != &legend.back())
+            m_legendRow->addSpacing(6);
+        const QString sign = toQString(item.mark);
+        if (fontMetrics().horizontalAdvance(sign) > fontMetrics().horizontalAdvance(m_widestMark))
+            m_widestMark = sign;
+    }
+    arrange();
 }
 
 void AnswerSheet::place(AnswerCell* cell)
@@ -178,21 +256,45 @@ void AnswerSheet::place(AnswerCell* cell)
     m_grid->addWidget(cell, index / m_columns, index % m_columns);
 }
 
-int AnswerSheet::columnsFor(int width) const
+void AnswerSheet::arrange()
 {
-    // A cell holds "50 E" in the sheet's smaller type, with its border and padding.
-    const int cell = fontMetrics().horizontalAdvance(u"50 E"_s) * 85 / 100 + 12;
-    for (const int columns : { 25, 17 }) {
-        if (columns * cell <= width - 24)
-            return columns;
+    // Measured widget by widget: the layout leaves out widgets not shown yet, and the style
+    // sheet's type sizes come with their polish.
+    const auto widthOf = [](QWidget& widget) {
+        widget.ensurePolished();
+        return widget.sizeHint().width();
+    };
+    int legendWidth = 0;
+    for (int index = 0; index < m_legendRow->count(); ++index) {
+        QLayoutItem* item = m_legendRow->itemAt(index);
+        legendWidth += m_legendRow->spacing()
+            + (item->widget() ? widthOf(*item->widget()) : item->sizeHint().width());
     }
-    return 10;
-}
-
-void AnswerSheet::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    const int columns = columnsFor(width());
+    const int available = m_centring->contentWidthFor(CentredColumn::Width::Wide);
+    const bool beside = widthOf(*m_title) + legendWidth <= available;
+    m_titleRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_titleRow->setAlignment(m_legendRow, beside ? Qt::AlignRight : Qt::AlignLeft);
+    const auto first = std::find_if(
+        m_cells.begin(), m_cells.end(), [](const QPointer<AnswerCell>& cell) { return cell; });
+    int columns = 10;
+    bool stacked = false;
+    if (first != m_cells.end()) {
+        AnswerCell& sample = **first;
+        sample.ensurePolished(); // in the sheet's type size
+        sample.setShape(m_widestMark, false);
+        const auto fits = [&](int count) {
+            return count * (sample.lineWidth() + kCellSpacing) - kCellSpacing <= available;
+        };
+        const int counts[] = { 25, 17, 10 };
+        const auto fitting = std::find_if(std::begin(counts), std::end(counts), fits);
+        columns = fitting == std::end(counts) ? 10 : *fitting;
+        stacked = fitting == std::end(counts) && !m_widestMark.isEmpty();
+    }
+    for (AnswerCell* cell : m_cells) {
+        if (cell)
+            cell->setShape(m_widestMark, stacked);
+    }
+    m_stacked = stacked;
     if (columns == m_columns)
         return;
     m_columns = columns;
@@ -206,15 +308,10 @@ void AnswerSheet::resizeEvent(QResizeEvent* event)
     }
 }
 
-void AnswerSheet::setCurrent(int number)
+void AnswerSheet::resizeEvent(QResizeEvent* event)
 {
-    if (number == m_current)
-        return;
-    m_current = number;
-    for (AnswerCell* cell : m_cells) {
-        if (cell)
-            cell->setCurrent(cell->number() == number);
-    }
+    QWidget::resizeEvent(event);
+    arrange();
 }
 
 } // namespace qt::widgets

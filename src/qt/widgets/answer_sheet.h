@@ -8,28 +8,36 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QGridLayout;
+class QHBoxLayout;
+class QLabel;
 
 namespace qt::widgets {
 
-// One answer mark: a small cell with the question's number and the chosen letter, or blank.
-// It reads the marked option; it never sets it. It paints itself: a tap moves the current mark
-// and marks an answer, and a style sheet would work its rules out again for each.
+class CentredColumn;
+
+// One answer mark: a small cell with the question's number, the chosen letter and, once the
+// test is over, the mark of its verdict, as the scene's cell says. It paints itself: a tap
+// moves the current mark and marks an answer, and a style sheet would work its rules out again
+// for each.
 class AnswerCell final : public QWidget, public ControlView {
 public:
-    enum class Verdict { Hidden, Right, Wrong, Unanswered };
-
-    AnswerCell(const ViewContext& context, model::PackageId package, int number);
+    explicit AnswerCell(int number);
 
     int number() const { return m_number; }
-    bool isCurrent() const { return m_current; }
-    Verdict verdict() const { return m_verdict; }
-    void setCurrent(bool current);
-    // Colours the cell by whether its answer was right, once the test is over.
-    void setVerdictShown(bool shown);
+    const scene::Cell& cell() const { return m_cell; }
+    // Shows `cell` with `mark` for its verdict, or none.
+    void setCell(const scene::Cell& cell, const QString& mark);
+    // How the sheet sets its cells: room for `widestMark` where marks show, and on two lines
+    // where one is too wide for the sheet.
+    void setShape(const QString& widestMark, bool stacked);
+    // Its width on one line, with room for the widest mark.
+    int lineWidth() const;
 
     QWidget* asWidget() override { return this; }
-    void sync(const stage::Control& control) override;
+    // The sheet shows the scene's cells after every event; the control says nothing more.
+    void sync(const stage::Control&) override { }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -37,44 +45,47 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const ViewContext& m_context;
-    model::PackageId m_package;
     int m_number;
-    int m_position = -1;
-    bool m_current = false;
-    bool m_verdictShown = false;
-    Verdict m_verdict = Verdict::Hidden;
+    scene::Cell m_cell;
     QString m_letter; // the chosen option's letter, empty while unanswered
-
-    void showVerdict();
+    QString m_mark;
+    QString m_widestMark;
+    bool m_stacked = false;
 };
 
 // The answer sheet of one package: a compact grid with a cell per multiple-choice question,
-// small enough that fifty fit a phone's width. It shows marks; it records nothing.
+// small enough that fifty fit a phone's width, under its title and, with verdicts, a legend of
+// their marks. It shows the scene's sheet; it records nothing.
 class AnswerSheet final : public QWidget {
 public:
     explicit AnswerSheet(model::PackageId package, QWidget* parent = nullptr);
 
     model::PackageId package() const { return m_package; }
-    AnswerCell* createCell(const ViewContext& context, int number);
-    // Outlines the cell of the question on screen, or none for 0.
-    void setCurrent(int number);
-    void setVerdictsShown(bool shown);
+    AnswerCell* createCell(int number);
+    void showSheet(const scene::Sheet& sheet);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Rows of ten on a narrow window, as few and as long rows as fit on a wider one.
-    int columnsFor(int width) const;
+    void showLegend(const std::vector<scene::Sheet::LegendItem>& legend);
+    // Rows of ten on a narrow window, as few and as long rows as fit on a wider one; cells on
+    // two lines where not even ten fit on one; the legend beside the title where it fits, else
+    // under it.
+    void arrange();
     void place(AnswerCell* cell);
 
     model::PackageId m_package;
+    CentredColumn* m_centring;
+    QLabel* m_title;
+    QBoxLayout* m_titleRow;
+    QHBoxLayout* m_legendRow;
     QGridLayout* m_grid;
-    int m_current = 0;
-    bool m_verdictsShown = false;
+    std::vector<scene::Sheet::LegendItem> m_legend;
+    QString m_widestMark;
     int m_columns = 10;
-    std::vector<QPointer<AnswerCell>> m_cells;
+    bool m_stacked = false;
+    std::vector<QPointer<AnswerCell>> m_cells; // by number, from 1
 };
 
 } // namespace qt::widgets

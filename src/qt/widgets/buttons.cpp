@@ -1,8 +1,9 @@
 #include "qt/widgets/buttons.h"
 
+#include "qt/widgets/content_view.h"
 #include "qt/widgets/rich_text.h"
+#include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
-#include "qt/widgets/wording.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ WrappingButton::WrappingButton(const QString& richText, const char* role, QWidge
 {
     setProperty("role", QString::fromLatin1(role));
     // The plain text serves accessibility and tests; the label draws the text.
-    setText(wording::plainText(richText.toStdString()));
+    setText(plainText(richText));
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Lists of choices read from the left; a lone action reads best centred.
     const bool listed = qstrcmp(role, "option") == 0 || qstrcmp(role, "choice") == 0
@@ -138,10 +139,9 @@ void OptionButton::paintEvent(QPaintEvent*)
     painter.drawText(badge, Qt::AlignCenter, m_letter);
 }
 
-CornerButton::CornerButton(QWidget* parent)
-    : QPushButton(parent)
+CornerButton::CornerButton(const QString& text, QWidget* parent)
+    : QPushButton(text, parent)
 {
-    setText(u"Menu"_s);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -169,13 +169,84 @@ void CornerButton::paintEvent(QPaintEvent*)
     }
 }
 
-BackdropButton::BackdropButton(QWidget* parent)
-    : QPushButton(parent)
+BackdropButton::BackdropButton(const QString& text, QWidget* parent)
+    : QPushButton(text, parent)
 {
-    setText(u"Tutup menu"_s);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void BackdropButton::paintEvent(QPaintEvent*) { }
+
+namespace {
+
+    // The style sheet's name for a look.
+    const char* styleOf(scene::Look look)
+    {
+        switch (look) {
+        case scene::Look::Accent:
+            return "accent";
+        case scene::Look::Quiet:
+            return "quiet";
+        case scene::Look::Bar:
+            return "bar";
+        case scene::Look::Choice:
+            return "choice";
+        case scene::Look::Option:
+            return "option";
+        case scene::Look::MenuItem:
+            return "menu-item";
+        case scene::Look::Plain:
+        case scene::Look::Corner:
+        case scene::Look::Backdrop:
+            break;
+        }
+        return "";
+    }
+
+    // The rich text a button's label shows: a choice's first line large, a menu item's note
+    // lighter than its name.
+    QString faceOf(const scene::Button& button)
+    {
+        const auto escaped
+            = [](const std::string& text) { return toQString(text).toHtmlEscaped(); };
+        QString face = escaped(button.label);
+        if (button.look == scene::Look::Choice)
+            face = u"<span style=\"font-size:x-large; font-weight:800; color:%1\">%2</span>"_s.arg(
+                theme::kTealDark.name(), face);
+        else if (button.bold)
+            face = u"<b>%1</b>"_s.arg(face);
+        if (!button.below.empty())
+            face += u"<br>"_s + escaped(button.below);
+        if (!button.note.empty())
+            face += u"<br><span style=\"font-weight:400\">%1</span>"_s.arg(escaped(button.note));
+        return face;
+    }
+
+} // namespace
+
+ActionView* makeActionButton(const ViewContext& context, const scene::Button& button)
+{
+    return makeButton<WrappingButton>(
+        context, button.tap, toQString(button.name), faceOf(button), styleOf(button.look));
+}
+
+OptionView* makeOptionButton(
+    const ViewContext& context, const scene::Button& button, const scene::Rich& text)
+{
+    return makeButton<OptionButton>(
+        context, button.tap, toQString(button.name), richText(text.html), toQString(button.label));
+}
+
+ControlView* makeCornerButton(const ViewContext& context, const scene::Button& button)
+{
+    return makeButton<CornerButton>(
+        context, button.tap, toQString(button.name), toQString(button.label));
+}
+
+ControlView* makeBackdropButton(const ViewContext& context, const scene::Button& button)
+{
+    return makeButton<BackdropButton>(
+        context, button.tap, toQString(button.name), toQString(button.label));
+}
 
 } // namespace qt::widgets

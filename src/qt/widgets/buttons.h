@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt/widgets/control_view.h"
+
 #include <QPushButton>
 
 class QLabel;
@@ -45,7 +47,7 @@ private:
 // button, it opens nothing itself; its tap goes to the stage.
 class CornerButton : public QPushButton {
 public:
-    explicit CornerButton(QWidget* parent = nullptr);
+    explicit CornerButton(const QString& text, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -58,7 +60,7 @@ protected:
 // lands on it. It paints nothing itself; the menu paints the dimming.
 class BackdropButton : public QPushButton {
 public:
-    explicit BackdropButton(QWidget* parent = nullptr);
+    explicit BackdropButton(const QString& text, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {}; }
     QSize minimumSizeHint() const override { return {}; }
@@ -66,5 +68,19 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+using ActionView = ButtonView<WrappingButton>;
+using OptionView = ButtonView<OptionButton>;
+
+// The view of a button as the scene gives it, for every look but an option's, the corner's and
+// the backdrop's: its face from the label (bold where the scene says so), the line below it and
+// the note; its name; a tap goes to its path, or once wired where the path is still empty.
+ActionView* makeActionButton(const ViewContext& context, const scene::Button& button);
+// An option's button: the scene's button, its letter on the badge, and the bank's text.
+OptionView* makeOptionButton(
+    const ViewContext& context, const scene::Button& button, const scene::Rich& text);
+// The corner menu's round button and the backdrop behind the open menu.
+ControlView* makeCornerButton(const ViewContext& context, const scene::Button& button);
+ControlView* makeBackdropButton(const ViewContext& context, const scene::Button& button);
 
 } // namespace qt::widgets

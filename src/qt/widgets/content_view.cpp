@@ -3,11 +3,11 @@
 #include "qt/widgets/labels.h"
 #include "qt/widgets/picture_view.h"
 #include "qt/widgets/rich_text.h"
-#include "qt/widgets/wording.h"
+#include "qt/widgets/strings.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QStringList>
 #include <QVBoxLayout>
 
 namespace qt::widgets {
@@ -15,8 +15,6 @@ namespace qt::widgets {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-    using wording::fromUtf8;
 
     QWidget* column(QWidget* parent = nullptr)
     {
@@ -27,37 +25,99 @@ namespace {
         return widget;
     }
 
-    void addPicture(QVBoxLayout& layout, const content::Question& question)
+    void addPicture(QVBoxLayout& layout, const std::optional<scene::Picture>& picture)
     {
-        const auto bytes = app::Face::picture(question);
-        if (!bytes)
+        if (!picture)
             return;
-        auto* picture
-            = new PictureView(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())),
-                u"Gambar soal %1"_s.arg(question.number));
-        layout.addWidget(picture);
+        layout.addWidget(new PictureView(
+            QByteArray(picture->svg.data(), static_cast<qsizetype>(picture->svg.size())),
+            *picture));
     }
 
-    // A framed box with a heading line and a text.
-    QFrame* box(const char* role, const QString& heading, const QString& text)
+    // A framed box in the look `role` picks.
+    QFrame* box(const char* role, QBoxLayout* layout)
     {
         auto* frame = new QFrame;
         frame->setProperty("role", QString::fromLatin1(role));
-        auto* layout = new QVBoxLayout(frame);
+        frame->setLayout(layout);
         layout->setContentsMargins(12, 10, 12, 10);
         layout->setSpacing(4);
-        if (!heading.isEmpty())
-            layout->addWidget(makeTextLabel(heading, "subheading"));
-        if (!text.isEmpty())
-            layout->addWidget(makeTextLabel(text));
         return frame;
+    }
+
+    const char* lookOf(scene::KeyOption::State state)
+    {
+        switch (state) {
+        case scene::KeyOption::State::Key:
+        case scene::KeyOption::State::KeyChosen:
+            return "key";
+        case scene::KeyOption::State::Chosen:
+            return "chosen-wrong";
+        case scene::KeyOption::State::Plain:
+            break;
+        }
+        return "option-line";
+    }
+
+    // An option of an answer key page: its letter, its text and its tags, the box named as the
+    // scene names it.
+    QFrame* keyOption(const scene::KeyOption& option)
+    {
+        auto* row = new QHBoxLayout;
+        QFrame* frame = box(lookOf(option.state), row);
+        frame->setAccessibleName(toQString(option.name));
+        row->setSpacing(10);
+        row->addWidget(makePlainLabel(option.letter, "subheading"), 0, Qt::AlignTop);
+        row->addWidget(makeBankText(option.text), 1);
+        if (!option.tags.empty()) {
+            QLabel* tags = makePlainLabel(option.tags, "tag");
+            tags->setWordWrap(false);
+            row->addWidget(tags, 0, Qt::AlignVCenter);
+        }
+        return frame;
+    }
+
+    void addKeyQuestion(QVBoxLayout& layout, const scene::KeyQuestion& question)
+    {
+        layout.addWidget(makePlainLabel(question.heading, "subheading"));
+        layout.addWidget(makeBankText(question.stem));
+        addPicture(layout, question.picture);
+        layout.addWidget(makePlainLabel(question.keyLine, "subheading"));
+        for (const scene::KeyOption& option : question.options)
+            layout.addWidget(keyOption(option));
+        if (question.verdict == scene::KeyQuestion::Verdict::Unanswered) {
+            auto* verdict = new QVBoxLayout;
+            verdict->addWidget(makePlainLabel(question.verdictLine, "subheading"));
+            layout.addWidget(box("chosen-none", verdict));
+        } else {
+            layout.addWidget(makeTextLabel(u"<b>%1</b>"_s.arg(escaped(question.verdictLine))));
+        }
+        layout.addWidget(makePlainLabel(question.solutionTitle, "subheading"));
+        layout.addWidget(makeBankText(question.solution));
+    }
+
+    void addKeyEssay(QVBoxLayout& layout, const scene::KeyEssay& essay)
+    {
+        layout.addWidget(makePlainLabel(essay.heading, "subheading"));
+        layout.addWidget(makeBankText(essay.question));
+        layout.addWidget(makePlainLabel(essay.answerTitle, "subheading"));
+        layout.addWidget(makeBankText(essay.answer));
+        QString points = u"<ul>"_s;
+        for (const scene::Rich& point : essay.points)
+            points += u"<li>"_s + richText(point.html) + u"</li>"_s;
+        points += u"</ul>"_s;
+        auto* pointsBox = new QVBoxLayout;
+        pointsBox->addWidget(makePlainLabel(essay.pointsTitle, "subheading"));
+        pointsBox->addWidget(makeTextLabel(points));
+        layout.addWidget(box("key", pointsBox));
+        layout.addWidget(makePlainLabel(essay.note, "muted"));
     }
 
 } // namespace
 
 QString richText(std::string_view html)
 {
-    QString text = fromUtf8(html);
+    QString text = toQString(html);
     text.replace(u"<table>"_s,
         u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" "
         "style=\"border-collapse: collapse; border-color: #9db7b3; margin: 6px 0;\">"_s);
@@ -75,89 +135,47 @@ QLabel* makeTextLabel(const QString& text, const char* role)
     return label;
 }
 
-RichText* makeBankText(const QString& html)
+QLabel* makePlainLabel(const std::string& text, const char* role)
 {
-    auto* label = new RichText(html);
+    return makeTextLabel(escaped(text), role);
+}
+
+RichText* makeBankText(const scene::Rich& text)
+{
+    auto* label = new RichText(richText(text.html));
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
 }
 
-QWidget* makeQuestionContent(const content::Question& question)
+QWidget* makeQuestionContent(const scene::Rich& stem, const std::optional<scene::Picture>& picture)
 {
     QWidget* widget = column();
     auto& layout = static_cast<QVBoxLayout&>(*widget->layout());
-    layout.addWidget(makeBankText(richText(question.text)));
-    addPicture(layout, question);
+    layout.addWidget(makeBankText(stem));
+    addPicture(layout, picture);
     return widget;
 }
 
-QWidget* makeEssayContent(const content::Essay& essay)
+QWidget* makeEssayContent(const scene::EssayScreen& essay)
 {
     QWidget* widget = column();
     auto& layout = static_cast<QVBoxLayout&>(*widget->layout());
-    layout.addWidget(box("key", u"Tulis jawabanmu di kertas."_s,
-        u"Soal uraian tidak dinilai di aplikasi ini; bandingkan jawabanmu dengan jawaban model "
-        "di kunci jawaban setelah tes."_s));
-    layout.addWidget(makeBankText(richText(essay.question)));
+    auto* paper = new QVBoxLayout;
+    paper->addWidget(makePlainLabel(essay.paperTitle, "subheading"));
+    paper->addWidget(makePlainLabel(essay.paperNote));
+    layout.addWidget(box("key", paper));
+    layout.addWidget(makeBankText(essay.question));
     return widget;
 }
 
-QWidget* makeReviewContent(const app::Face& face, model::PackageId package, int page)
+QWidget* makeReviewContent(const scene::AnswerKeyScreen& page)
 {
     QWidget* widget = column();
     auto& layout = static_cast<QVBoxLayout&>(*widget->layout());
-    const model::PackageFacts facts = app::Face::facts(package);
-    if (page <= facts.questionCount) {
-        const content::Question& question = face.question(package, page);
-        layout.addWidget(
-            makeTextLabel(u"Soal %1 dari %2"_s.arg(page).arg(facts.itemCount()), "subheading"));
-        layout.addWidget(makeBankText(richText(question.text)));
-        addPicture(layout, question);
-        const model::Option key = app::Face::keyOf(question);
-        const auto chosen = face.chosenOption(package, page);
-        layout.addWidget(
-            makeTextLabel(u"Kunci jawaban: %1"_s.arg(wording::optionLetter(key)), "subheading"));
-        // All five options, the key and the student's own choice marked.
-        for (const model::Option option : model::kOptions) {
-            const bool isKey = option == key;
-            const bool isChosen = chosen == option;
-            QStringList tags;
-            if (isKey)
-                tags << u"kunci"_s;
-            if (isChosen)
-                tags << u"jawabanmu"_s;
-            const char* role = isKey ? "key" : isChosen ? "chosen-wrong" : "option-line";
-            const QString letter = tags.isEmpty()
-                ? wording::optionLetter(option)
-                : u"%1 · %2"_s.arg(wording::optionLetter(option), tags.join(u", "_s));
-            layout.addWidget(box(role, {},
-                u"<b>%1</b>&nbsp;&nbsp; %2"_s.arg(
-                    letter, richText(question.options[model::indexOf(option)]))));
-        }
-        if (!chosen) {
-            layout.addWidget(box("chosen-none", u"Kamu tidak menjawab soal ini."_s, {}));
-        } else {
-            const bool right = *chosen == key;
-            layout.addWidget(makeTextLabel(u"<b>Jawabanmu: %1 — %2</b>"_s.arg(
-                wording::optionLetter(*chosen), right ? u"benar"_s : u"salah"_s)));
-        }
-        layout.addWidget(makeTextLabel(u"Pembahasan"_s, "subheading"));
-        layout.addWidget(makeBankText(richText(question.solution)));
-        return widget;
-    }
-    const content::Essay& essay = face.essay(package, page);
-    layout.addWidget(makeTextLabel(u"Soal uraian %1"_s.arg(essay.number), "subheading"));
-    layout.addWidget(makeBankText(richText(essay.question)));
-    layout.addWidget(makeTextLabel(u"Jawaban model"_s, "subheading"));
-    layout.addWidget(makeBankText(richText(essay.answer)));
-    QString points = u"<ul>"_s;
-    for (const auto& point : essay.points)
-        points += u"<li>"_s + richText(point) + u"</li>"_s;
-    points += u"</ul>"_s;
-    layout.addWidget(box("key", u"Yang perlu ada dalam jawabanmu"_s, points));
-    layout.addWidget(makeTextLabel(u"Soal uraian tidak dinilai: skor hanya dihitung dari soal "
-                                   "pilihan ganda."_s,
-        "muted"));
+    if (const auto* question = std::get_if<scene::KeyQuestion>(&page.content))
+        addKeyQuestion(layout, *question);
+    else if (const auto* essay = std::get_if<scene::KeyEssay>(&page.content))
+        addKeyEssay(layout, *essay);
     return widget;
 }
 

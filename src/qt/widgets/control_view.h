@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/face.h"
+#include "scene/scene.h"
 #include "stage/sequence.h"
 
 #include <QPushButton>
@@ -13,9 +14,12 @@ class QLabel;
 
 namespace qt::widgets {
 
-// What every view may use: the app's face to read and where taps go.
+// What every view may use: the scene of the screen that stands, composed after each event but
+// a clock tick; the app's face, for the parts of a scene a view needs on their own; and where
+// taps go.
 struct ViewContext {
     const app::Face& face;
+    const scene::Scene& scene;
     std::function<void(const std::string& path)> tap;
 };
 

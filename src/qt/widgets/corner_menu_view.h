@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QFrame;
 class QGridLayout;
@@ -17,12 +16,11 @@ namespace qt::widgets {
 
 // The corner menu: closed, a round button in the top-left corner; opening and closing, a
 // panel that grows out of that corner and shrinks back into it over a dimmed screen; open,
-// the panel with the menu's buttons, its exit panel, a confirmation or a start panel. It draws
-// what the menu's position says; it never moves the menu.
+// the panel with the menu's words and buttons: its items, its exit panel, a confirmation or a
+// start panel. It draws what the scene's menu says; it never moves the menu.
 class CornerMenuView final : public QWidget, public ControlView {
 public:
-    // `packageContext` is the package whose attempt the menu serves, none outside attempts.
-    CornerMenuView(const ViewContext& context, std::optional<model::PackageId> packageContext);
+    explicit CornerMenuView(const ViewContext& context);
 
     // Called when the menu starts or stops covering the whole window.
     std::function<void(bool expanded)> onExpandedChanged;
@@ -36,14 +34,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool isExpanded() const { return m_scene.phase != model::MenuPhase::Closed; }
-    void showScene(const model::MenuScene& scene);
+    bool isExpanded() const { return m_phase != model::MenuPhase::Closed; }
+    void showMenu(const scene::Menu& menu);
     QRectF panelRect() const;
 
     const ViewContext& m_context;
-    std::optional<model::PackageId> m_packageContext;
-    std::optional<model::MenuScene> m_shown;
-    model::MenuScene m_scene;
+    bool m_shownOnce = false;
+    model::MenuPhase m_phase = model::MenuPhase::Closed;
+    double m_openness = 0; // eased
     QGridLayout* m_stack;
     QWidget* m_front;
     QVBoxLayout* m_frontLayout;

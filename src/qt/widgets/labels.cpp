@@ -1,7 +1,8 @@
 #include "qt/widgets/labels.h"
 
+#include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
-#include "qt/widgets/wording.h"
+#include "scene/words.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -39,11 +40,12 @@ ClockLabel::ClockLabel(
 
 void ClockLabel::fitFont()
 {
-    // Wide enough for any time and for "Rampung". A fixed size makes a new text ask for no
-    // layout pass: the label's geometry cannot change.
+    // Wide enough for any text a clock shows. A fixed size makes a new text ask for no layout
+    // pass: the label's geometry cannot change.
     const QFontMetrics metrics(font());
-    const int textWidth
-        = qMax(metrics.horizontalAdvance(u"00:00:00"_s), metrics.horizontalAdvance(u"Rampung"_s));
+    int textWidth = 0;
+    for (const std::string_view text : scene::words::kClockWidest)
+        textWidth = qMax(textWidth, metrics.horizontalAdvance(toQString(text)));
     const QSize size(textWidth + metrics.height() * 3 / 2, metrics.height() + 12);
     if (size != m_size) {
         m_size = size;
@@ -52,16 +54,18 @@ void ClockLabel::fitFont()
     m_pill = {};
 }
 
-void ClockLabel::sync(const stage::Control& control)
+void ClockLabel::sync(const stage::Control&)
 {
-    const QString text = QString::fromStdString(control.text());
-    if (text != this->text()) {
+    // Read on its own: a tick composes no scene.
+    const auto clock = scene::clock(m_context.face, m_package);
+    if (!clock)
+        return;
+    if (const QString text = toQString(clock->text); text != this->text()) {
         setText(text);
-        setAccessibleDescription(wording::timeInWords(m_context.face.secondsLeft(m_package)));
+        setAccessibleName(toQString(clock->name));
     }
-    const model::ClockWarning warning = m_context.face.clockWarning(m_package);
-    if (warning != m_warning) {
-        m_warning = warning;
+    if (clock->warning != m_warning) {
+        m_warning = clock->warning;
         m_pill = {};
         update();
     }
@@ -99,18 +103,21 @@ void ClockLabel::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(rect()).adjusted(1, 2, -1, -2), Qt::AlignCenter, text());
 }
 
-ScoreLabel::ScoreLabel()
+ScoreLabel::ScoreLabel(const ViewContext& context)
+    : m_context(context)
 {
     setProperty("role", u"score"_s);
     setAlignment(Qt::AlignCenter);
 }
 
-void ScoreLabel::sync(const stage::Control& control)
+void ScoreLabel::sync(const stage::Control&)
 {
-    const QString text = QString::fromStdString(control.text());
-    if (text != this->text()) {
+    const auto* score = std::get_if<scene::ScoreScreen>(&m_context.scene.body);
+    if (!score || !score->score)
+        return;
+    if (const QString text = toQString(*score->score); text != this->text()) {
         setText(text);
-        setAccessibleName(u"Skor %1 dari 100"_s.arg(text));
+        setAccessibleName(toQString(score->scoreName));
     }
 }
 

@@ -24,10 +24,10 @@ private:
     mutable HeightsByWidth m_heights;
 };
 
-// The clock label: shows exactly the clock control's text, on a pill that turns to warning
-// colours as the package's time runs short. Its size is fixed whatever the text and it paints
-// all of its own area, so a clock tick lays nothing out and repaints this label alone. It never
-// formats the time itself.
+// The clock label: shows the scene's clock, its text on a pill that turns to warning colours as
+// the package's time runs short, named with the time left in words. Its size is fixed whatever
+// the text and it paints all of its own area, so a clock tick lays nothing out and repaints this
+// label alone. It never formats the time itself.
 class ClockLabel final : public QLabel, public ControlView {
 public:
     ClockLabel(const ViewContext& context, model::PackageId package, const QColor& background);
@@ -56,13 +56,17 @@ private:
     model::ClockWarning m_warning = model::ClockWarning::None;
 };
 
-// The score label of the score screen: the score's text, large. It never works the score out.
+// The score label of the score screen: the score's text, large, named as the scene names it. It
+// never works the score out.
 class ScoreLabel final : public QLabel, public ControlView {
 public:
-    ScoreLabel();
+    explicit ScoreLabel(const ViewContext& context);
 
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
+
+private:
+    const ViewContext& m_context;
 };
 
 } // namespace qt::widgets

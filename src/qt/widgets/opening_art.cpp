@@ -89,7 +89,6 @@ GlobeArt::GlobeArt(QWidget* parent)
     : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Gambar bola dunia"));
 }
 
 void GlobeArt::setProgress(double progress)

@@ -75,8 +75,8 @@ void CentredColumn::resizeEvent(QResizeEvent* event)
 
 QMargins CentredColumn::marginsFor(Width measure) const
 {
-    const theme::Scale scale = theme::scaleOf(*this);
-    const int limit = measure == Width::Wide ? scale.wideColumnWidth : scale.columnWidth;
+    const scene::Layout layout = theme::layoutOf(*this);
+    const int limit = measure == Width::Wide ? layout.wideColumnWidth : layout.columnWidth;
     // A phone's width goes to the content, pictures above all.
     const int edge = window()->width() < 480 ? qMin(10, m_margins.left()) : m_margins.left();
     const int side = qMax(0, (width() - 2 * edge - limit) / 2);

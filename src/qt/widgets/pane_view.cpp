@@ -1,6 +1,7 @@
 #include "qt/widgets/pane_view.h"
 
 #include "qt/widgets/content_view.h"
+#include "qt/widgets/strings.h"
 
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -24,23 +25,31 @@ void PaneView::sync(const stage::Control& control)
         return;
     m_applied = control.timesApplied();
     m_scrollbarAlwaysOn = control.paneSettings().scrollbarAlwaysOn;
-    const model::ControlRole role = app::Face::roleOf(control);
-    const stage::Control* pager = m_context.face.mainControl(model::RoleKind::Pager);
-    const int shown = role.kind == model::RoleKind::ReviewPane && pager
-        ? app::Face::pagerPage(*pager)
-        : role.number;
-    if (shown != m_page || !widget()) {
-        m_page = shown;
-        setContent(makeContent(role, shown));
+    const scene::Body& body = m_context.scene.body;
+    const std::optional<scene::Pane>* pane = nullptr;
+    if (const auto* question = std::get_if<scene::QuestionScreen>(&body)) {
+        pane = &question->pane;
+        if (question->number != m_page || !widget()) {
+            m_page = question->number;
+            setContent(makeQuestionContent(question->stem, question->picture));
+        }
+    } else if (const auto* key = std::get_if<scene::AnswerKeyScreen>(&body)) {
+        pane = &key->pane;
+        if (key->page != m_page || !widget()) {
+            m_page = key->page;
+            setContent(makeReviewContent(*key));
+        }
     }
+    if (pane && *pane && accessibleName() != toQString((*pane)->name))
+        setAccessibleName(toQString((*pane)->name));
     fit();
     verticalScrollBar()->setValue(0);
 }
 
-void PaneView::showQuestionAhead(model::PackageId package, int number)
+void PaneView::showQuestionAhead(const scene::QuestionScreen& question)
 {
-    m_page = number;
-    setContent(makeQuestionContent(m_context.face.question(package, number)));
+    m_page = question.number;
+    setContent(makeQuestionContent(question.stem, question.picture));
     fit();
 }
 
@@ -63,15 +72,6 @@ void PaneView::setFlow(Flow flow)
         return;
     m_flow = flow;
     fit();
-}
-
-QWidget* PaneView::makeContent(const model::ControlRole& role, int page) const
-{
-    if (!role.package || page < 1)
-        return nullptr;
-    if (role.kind == model::RoleKind::QuestionPane)
-        return makeQuestionContent(m_context.face.question(*role.package, page));
-    return makeReviewContent(m_context.face, *role.package, page);
 }
 
 void PaneView::resizeEvent(QResizeEvent* event)

@@ -6,7 +6,8 @@
 
 namespace qt::widgets {
 
-// A scrollable pane showing its question, or the answer key page on view. So that a page has
+// A scrollable pane showing its question, or the answer key page on view, as the scene has
+// them. So that a page has
 // one scroll area, it either fills the height its page gives it and scrolls, with the
 // scroll bar its settings ask for, or opens out to its whole content inside a page that
 // scrolls. Each time its screen or page applies the settings again, it takes them and starts
@@ -22,15 +23,14 @@ public:
 
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
-    // Shows question `number` of `package` before its control comes, so that the pane can be
-    // made while the question before it is on screen; the control's settings apply on sync.
-    void showQuestionAhead(model::PackageId package, int number);
+    // Shows `question` before its control comes, so that the pane can be made while the
+    // question before it is on screen; the control's settings apply on sync.
+    void showQuestionAhead(const scene::QuestionScreen& question);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* makeContent(const model::ControlRole& role, int page) const;
     void setContent(QWidget* content);
     void fit();
 

@@ -1,5 +1,6 @@
 #include "qt/widgets/picture_view.h"
 
+#include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
 
 #include <QEvent>
@@ -25,15 +26,16 @@ namespace {
     }
 } // namespace
 
-PictureView::PictureView(const QByteArray& svg, const QString& description, QWidget* parent)
+PictureView::PictureView(const QByteArray& svg, const scene::Picture& picture, QWidget* parent)
     : QWidget(parent)
     , m_svg(svg)
+    , m_closeHint(toQString(picture.closeHint))
     , m_renderer(svg)
 {
     m_renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    setAccessibleName(description);
-    setAccessibleDescription(u"Klik atau ketuk untuk memperbesar"_s);
-    setToolTip(u"Klik atau ketuk untuk memperbesar"_s);
+    setAccessibleName(toQString(picture.description));
+    setAccessibleDescription(toQString(picture.hint));
+    setToolTip(accessibleDescription());
     setCursor(Qt::PointingHandCursor);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -56,7 +58,7 @@ QSize PictureView::minimumSizeHint() const
 {
     // Beside the options on a wide window there is room for the picture as it was drawn.
     const int width
-        = theme::scaleOf(*this).sideBySide ? qRound(designSize().width()) + 2 * kPadding : 120;
+        = theme::layoutOf(*this).sideBySide ? qRound(designSize().width()) + 2 * kPadding : 120;
     return { width, heightForWidth(width) };
 }
 
@@ -77,7 +79,7 @@ QRectF PictureView::pictureRect() const
 
 void PictureView::openFull()
 {
-    auto* full = new FullPicture(m_svg, accessibleName(), window());
+    auto* full = new FullPicture(m_svg, accessibleName(), m_closeHint, window());
     full->show();
 }
 
@@ -118,13 +120,14 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event)
         openFull();
 }
 
-FullPicture::FullPicture(const QByteArray& svg, const QString& description, QWidget* window)
+FullPicture::FullPicture(
+    const QByteArray& svg, const QString& description, const QString& closeHint, QWidget* window)
     : QWidget(window)
     , m_renderer(svg)
 {
     setObjectName(u"fullPicture"_s);
     setAccessibleName(description);
-    setAccessibleDescription(u"Klik atau ketuk untuk menutup"_s);
+    setAccessibleDescription(closeHint);
     setCursor(Qt::PointingHandCursor);
     setGeometry(window->rect());
     window->installEventFilter(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/scene.h"
+
 #include <QImage>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -14,7 +16,7 @@ class PictureView final : public QWidget {
     Q_OBJECT
 
 public:
-    PictureView(const QByteArray& svg, const QString& description, QWidget* parent = nullptr);
+    PictureView(const QByteArray& svg, const scene::Picture& picture, QWidget* parent = nullptr);
 
     // The size the picture was drawn at.
     QSizeF designSize() const { return m_renderer.viewBoxF().size(); }
@@ -40,6 +42,7 @@ private:
     void draw(const QSize& size);
 
     QByteArray m_svg;
+    QString m_closeHint;
     QSvgRenderer m_renderer;
     QImage m_drawn;
 };
@@ -49,7 +52,8 @@ class FullPicture final : public QWidget {
     Q_OBJECT
 
 public:
-    FullPicture(const QByteArray& svg, const QString& description, QWidget* window);
+    FullPicture(const QByteArray& svg, const QString& description, const QString& closeHint,
+        QWidget* window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "qt/widgets/buttons.h"
 #include "qt/widgets/content_view.h"
+#include "qt/widgets/strings.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,22 +14,23 @@ namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
-PromptView::PromptView(const ViewContext& context, Look look, const QString& title,
-    const QString& message, std::vector<PromptButton> buttons)
+PromptView::PromptView(
+    const ViewContext& context, Look look, Source source, model::RoleKind buttonsOwner)
     : m_context(context)
     , m_look(look)
-    , m_buttons(std::move(buttons))
-    , m_title(makeTextLabel(title, "subheading"))
-    , m_message(makeTextLabel(message))
+    , m_source(std::move(source))
+    , m_buttonsOwner(buttonsOwner)
     , m_row(new QHBoxLayout)
 {
-    setAccessibleName(title);
     auto* card = new QFrame;
     auto* inner = new QVBoxLayout(card);
     inner->setSpacing(10);
-    inner->addWidget(m_title);
-    inner->addWidget(m_message);
-    m_message->setVisible(!message.isEmpty());
+    if (m_look != Look::Buttons) {
+        m_title = makeTextLabel({}, m_look == Look::Overlay ? "dialog-title" : "subheading");
+        m_message = makeTextLabel({});
+        inner->addWidget(m_title);
+        inner->addWidget(m_message);
+    }
     m_row->setSpacing(8);
     inner->addLayout(m_row);
 
@@ -46,7 +48,6 @@ PromptView::PromptView(const ViewContext& context, Look look, const QString& tit
         outer->addStretch();
         outer->addLayout(row);
         outer->addStretch();
-        m_title->setProperty("role", u"dialog-title"_s);
     } else {
         if (m_look == Look::Card) {
             card->setProperty("role", u"card"_s);
@@ -57,28 +58,37 @@ PromptView::PromptView(const ViewContext& context, Look look, const QString& tit
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(card);
     }
+    showPrompt();
 }
 
 void PromptView::sync(const stage::Control&)
 {
-    if (!m_messageSource)
+    showPrompt();
+}
+
+void PromptView::showPrompt()
+{
+    const scene::Prompt* prompt = m_source(m_context.scene);
+    if (!prompt)
         return;
-    const QString message = m_messageSource();
-    setTextIfChanged(*m_message, message);
-    setShownIfChanged(*m_message, !message.isEmpty());
+    if (m_title) {
+        const QString title = toQString(prompt->title);
+        setTextIfChanged(*m_title, title.toHtmlEscaped());
+        if (accessibleName() != title)
+            setAccessibleName(title);
+        setTextIfChanged(*m_message, escaped(prompt->message));
+        setShownIfChanged(*m_message, !prompt->message.empty());
+    }
+    followOrder(*m_row, prompt->buttons);
 }
 
 ControlView* PromptView::createChild(const stage::Control& child, const std::string& path)
 {
-    for (std::size_t rank = 0; rank < m_buttons.size(); ++rank) {
-        const PromptButton& face = m_buttons[rank];
-        if (face.role != app::Face::roleOf(child).kind)
-            continue;
-        auto* button = makeButton<WrappingButton>(m_context, path, face.text, face.text, face.look);
-        insertRanked(*m_row, button, static_cast<int>(rank), 1);
-        return button;
-    }
-    return nullptr;
+    ActionView* button
+        = makeActionButton(m_context, scene::button(m_context.face, child, path, m_buttonsOwner));
+    m_row->addWidget(button, 1);
+    showPrompt();
+    return button;
 }
 
 void PromptView::paintEvent(QPaintEvent*)
@@ -87,12 +97,6 @@ void PromptView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), QColor(8, 30, 34, 150));
-}
-
-std::vector<PromptButton> safeThenDestructive(model::RoleKind safe, const QString& safeText,
-    model::RoleKind destructive, const QString& destructiveText)
-{
-    return { { safe, safeText, "" }, { destructive, destructiveText, "quiet" } };
 }
 
 void insertRanked(QBoxLayout& layout, QWidget* widget, int rank, int stretch)
@@ -106,6 +110,26 @@ void insertRanked(QBoxLayout& layout, QWidget* widget, int rank, int stretch)
         ++index;
     }
     layout.insertWidget(index, widget, stretch);
+}
+
+void followOrder(QBoxLayout& layout, const std::vector<scene::Button>& buttons)
+{
+    int place = 0;
+    for (const scene::Button& button : buttons) {
+        const QString path = QString::fromStdString(button.tap);
+        for (int index = place; index < layout.count(); ++index) {
+            QWidget* widget = layout.itemAt(index)->widget();
+            if (!widget || widget->objectName() != path)
+                continue;
+            if (index != place) {
+                const int stretch = layout.stretch(index);
+                layout.removeWidget(widget);
+                layout.insertWidget(place, widget, stretch);
+            }
+            ++place;
+            break;
+        }
+    }
 }
 
 } // namespace qt::widgets

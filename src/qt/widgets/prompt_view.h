@@ -5,41 +5,31 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QBoxLayout;
-class QFrame;
 class QLabel;
 
 namespace qt::widgets {
 
-// A button a prompt offers: the role of its control, its face and its look.
-struct PromptButton {
-    model::RoleKind role;
-    QString text;
-    const char* look = "";
-};
-
-// Every confirmation alike: the safe choice first and plain, the destructive one after it and
-// quiet.
-std::vector<PromptButton> safeThenDestructive(model::RoleKind safe, const QString& safeText,
-    model::RoleKind destructive, const QString& destructiveText);
-
-// A question put to the student: a title, a message and the buttons whose controls the stage
-// provides. It shows a panel, a dialog or a notice; what its buttons do is the stage's.
+// A question put to the student, as the scene's prompt says it: a title, a message and the
+// buttons whose controls the stage provides, in the scene's order. It shows a dialog, a notice,
+// the retry prompt or the buttons of a menu's panel; what its buttons do is the stage's.
 class PromptView final : public QWidget, public ControlView {
 public:
     enum class Look {
         Overlay, // a card over the screen, which it dims
         Card, // a card in the flow of the screen
-        Plain, // text and buttons only, inside another panel
+        Buttons, // the buttons alone, inside a panel that shows the prompt's words
     };
+    // Where the prompt stands in a scene; null while it is not shown.
+    using Source = std::function<const scene::Prompt*(const scene::Scene&)>;
 
-    PromptView(const ViewContext& context, Look look, const QString& title, const QString& message,
-        std::vector<PromptButton> buttons);
-
-    // A message read again after every event, for one that follows the stage.
-    void setMessageSource(std::function<QString()> source) { m_messageSource = std::move(source); }
+    // `buttonsOwner` is the role of the control whose nested sequence holds the buttons, none
+    // where they stand on the main sequence.
+    PromptView(const ViewContext& context, Look look, Source source,
+        model::RoleKind buttonsOwner = model::RoleKind::None);
 
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
@@ -49,16 +39,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void showPrompt();
+
     const ViewContext& m_context;
     Look m_look;
-    std::vector<PromptButton> m_buttons;
-    std::function<QString()> m_messageSource;
-    QLabel* m_title;
-    QLabel* m_message;
+    Source m_source;
+    model::RoleKind m_buttonsOwner;
+    QLabel* m_title = nullptr;
+    QLabel* m_message = nullptr;
     QBoxLayout* m_row;
 };
 
 // Puts `widget` into `layout` among the widgets already there in the order of their ranks.
 void insertRanked(QBoxLayout& layout, QWidget* widget, int rank, int stretch = 0);
+// Moves the buttons of `layout` into the order of `buttons`, matched by their paths; the rest
+// keep their order after them.
+void followOrder(QBoxLayout& layout, const std::vector<scene::Button>& buttons);
 
 } // namespace qt::widgets

@@ -1,5 +1,8 @@
 #include "qt/widgets/theme.h"
 
+#include "qt/widgets/strings.h"
+#include "scene/words.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSize>
@@ -41,6 +44,8 @@ std::vector<TextPair> textPairs()
         { "answered cell number", kMuted, kSandLight },
         { "right answer cell", kInk, kRight },
         { "wrong answer cell", kInk, kWrong },
+        { "unanswered cell", kInk, kUnanswered },
+        { "unanswered cell number", kMuted, kUnanswered },
         { "heading", kTealDark, kPaper, true },
         { "subheading", kTeal, kPaper },
         { "subheading on a card", kTeal, kCard },
@@ -55,6 +60,8 @@ std::vector<TextPair> textPairs()
         { "footer text", kMuted, kSandLight },
         { "scroll cue", white, kTealDark },
         { "key box", kInk, kRight },
+        { "answer key tag on the key", kTealDark, kRight },
+        { "answer key tag on a wrong answer", kTealDark, kWrong },
         { "wrong answer box", kInk, kWrong },
         { "unanswered box", kInk, kUnanswered },
         { "pager button at an end", kMuted, kUnanswered },
@@ -81,23 +88,14 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-Scale scaleFor(const QSize& window)
+scene::Layout layoutFor(const QSize& window)
 {
-    // From 13 px at 360x640 to 22 px at 1920x1080, by width or by height, whichever is less.
-    const double byWidth = 13 + 9.0 * (window.width() - 360) / (1920 - 360);
-    const double byHeight = 13 + 9.0 * (window.height() - 640) / (1080 - 640);
-    Scale scale;
-    scale.bodyPx = qBound(13, qRound(qMin(byWidth, byHeight)), 22);
-    // About 75 characters a line.
-    scale.columnWidth = scale.bodyPx * 46;
-    scale.wideColumnWidth = qMin(window.width() - 2 * 24, scale.columnWidth * 2);
-    scale.sideBySide = window.width() >= 960 && window.width() > window.height();
-    return scale;
+    return scene::layoutFor(window.width(), window.height());
 }
 
-Scale scaleOf(const QWidget& widget)
+scene::Layout layoutOf(const QWidget& widget)
 {
-    return scaleFor(widget.window()->size());
+    return layoutFor(widget.window()->size());
 }
 
 QFont baseFont(int pixelSize)
@@ -140,6 +138,7 @@ QLabel[role="cue"] { background: @tealDark; color: white; border-radius: 12px; p
 QLabel[role="warning"] { background: @warningTen; color: @ink; font-weight: 700; padding: 6px 14px; }
 QLabel[role="recorded"] { background: @sandLight; color: @ink; border-radius: 10px; padding: 2px 10px; }
 QLabel[role="small"] { color: @muted; font-size: @smallpx; }
+QLabel[role="tag"] { color: @tealDark; font-size: @smallpx; font-weight: 700; }
 QLabel[role="dialog-title"] { font-size: @dialogTitlepx; font-weight: 700; color: @teal; }
 qt--widgets--ClockLabel { font-size: @clockpx; font-weight: 700; }
 QLabel[role="score"] { font-size: @scorepx; font-weight: 800; color: @tealDark; }
@@ -180,6 +179,12 @@ QPushButton[role="menu-item"] QLabel { color: @ink; }
 QPushButton[role="menu-item"]:pressed { background: @sandLight; }
 QFrame#dialogCard, QFrame#menuPanel { background: @card; border-radius: 16px; border: 1px solid @line; }
 QWidget[role="cell"] { font-size: @smallpx; }
+QLabel[role="mark-right"] { background: @right; border: 1px solid @green; }
+QLabel[role="mark-wrong"] { background: @wrong; border: 1px solid @warningOne; }
+QLabel[role="mark-unanswered"] { background: @unanswered; border: 1px solid @line; }
+QLabel[role="mark-right"], QLabel[role="mark-wrong"], QLabel[role="mark-unanswered"] {
+    font-size: @smallpx; border-radius: 4px; padding: 0 4px;
+}
 QWidget#answerSheet { background: @sheet; border-top: 1px solid @line; }
 QScrollArea[role="pane"] { background: @card; border: 1px solid @line; border-radius: 10px; }
 QWidget#paneContent { background: @card; }
@@ -207,6 +212,8 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
         { u"@unanswered"_s, kUnanswered },
         { u"@disabled"_s, kDisabled },
         { u"@warningTen"_s, kWarningTen },
+        { u"@warningOne"_s, kWarningOne },
+        { u"@green"_s, kGreen },
     };
     for (const auto& [name, colour] : colours)
         sheet.replace(name, colour.name());
@@ -227,8 +234,7 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
 
 QString fontSample()
 {
-    return u"Latihan Geografi · Persiapan UN & USBN Geografi SMA/MA · Soal 12 dari 50 · "
-           "Waktu habis! · 0123456789 : , . ? – —"_s;
+    return toQString(scene::words::fontSample());
 }
 
 bool fontShowsText(const QFont& font, const QString& text)

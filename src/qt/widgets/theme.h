@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ids.h"
+#include "scene/scene.h"
 
 #include <QColor>
 #include <QFont>
@@ -51,18 +52,11 @@ double contrastRatio(const QColor& a, const QColor& b);
 // The clock's colours as time runs short: more than 10 minutes, then 10, 5 and 1 minute left.
 QColor clockColour(model::ClockWarning warning);
 
-// How large the window's type is set and how wide its columns run, for one window size.
-struct Scale {
-    int bodyPx = 13; // body text, from 13 px on a phone to 22 px on a full-HD window
-    int columnWidth = 0; // the widest a column of text grows
-    int wideColumnWidth = 0; // the widest two columns side by side grow
-    bool sideBySide = false; // whether a picture or a passage stands beside the options
-
-    bool operator==(const Scale&) const = default;
-};
-Scale scaleFor(const QSize& window);
-// The scale of the window `widget` stands in.
-Scale scaleOf(const QWidget& widget);
+// How large the window's type is set and how wide its columns run, for one window size: the
+// rule every view shares.
+scene::Layout layoutFor(const QSize& window);
+// The layout of the window `widget` stands in.
+scene::Layout layoutOf(const QWidget& widget);
 
 // The font the window's texts are set in, at `pixelSize`.
 QFont baseFont(int pixelSize = 13);
@@ -77,8 +71,7 @@ void drawBox(QPainter& painter, const QRect& rect, const QColor& fill, const QCo
 // The window's style sheet, its type sizes following the body size.
 QString styleSheet(int bodyPx = 13);
 
-// Letters the window's texts are made of: the title, Indonesian words, digits and the marks
-// the screens use.
+// Letters the window's texts are made of.
 QString fontSample();
 // Whether `font` has a glyph for every character of `text` but spaces.
 bool fontShowsText(const QFont& font, const QString& text);

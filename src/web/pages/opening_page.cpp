@@ -31,8 +31,9 @@ Json page(const scene::Scene&, const scene::OpeningScreen& opening)
 {
     Json made = element("main",
         { { "class", "page opening" }, { "style", "--p:" + styleNumber(opening.progress) } });
-    made.push_back(
-        element("div", { { "class", "globe" }, { "aria-hidden", "true" }, { "html", kGlobe } }));
+    made.push_back(element("div",
+        { { "class", "globe" }, { "role", "img" }, { "aria-label", opening.artName },
+            { "html", kGlobe } }));
     made.push_back(textElement("h1", "title", opening.title));
     made.push_back(textElement("p", "subtitle", opening.subtitle));
     appendButton(made, opening.start);

@@ -43,7 +43,8 @@ Json picture(const scene::Picture& picture)
     const std::string file(picture.file);
     Json figure = element("figure", { { "class", "figure" } });
     Json open = element("button",
-        { { "type", "button" }, { "class", "picture-open" }, { "data-picture", "open" } });
+        { { "type", "button" }, { "class", "picture-open" }, { "data-picture", "open" },
+            { "aria-label", picture.description }, { "aria-description", picture.hint } });
     Json image = element(
         "img", { { "class", "picture" }, { "src", file }, { "alt", picture.description } });
     if (const auto size = viewBoxSize(picture.svg)) {
