@@ -16,6 +16,13 @@ void* operator new(std::size_t size)
         return memory;
     throw std::bad_alloc();
 }
+// The standard library asks for this one too (a stable sort's buffer); it is freed by the same
+// delete as the others.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* memory) noexcept
 {
     std::free(memory);
