@@ -8,11 +8,28 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace testing_support {
+
+// The paths of every button a tap reaches now: visible, inside visible sequences, with a
+// handler.
+inline void collectTappable(
+    const stage::Sequence& sequence, const std::string& prefix, std::set<std::string>& paths)
+{
+    for (const auto& control : sequence.controls()) {
+        if (!control->isVisible())
+            continue;
+        const std::string path = prefix + control->name();
+        if (control->kind() == stage::ControlKind::Button && !control->handlers().empty())
+            paths.insert(path);
+        if (const stage::Sequence* nested = control->sequence())
+            collectTappable(*nested, path + '/', paths);
+    }
+}
 
 // The whole app on virtual time, with a record of every main-sequence position reached.
 class AppHarness {

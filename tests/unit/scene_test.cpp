@@ -11,6 +11,7 @@
 
 using model::RoleKind;
 using testing_support::AppHarness;
+using testing_support::collectTappable;
 
 namespace {
 
@@ -70,21 +71,6 @@ std::vector<scene::Button> buttonsOf(const scene::Scene& made)
             addAll(prompt->buttons);
     }
     return found;
-}
-
-// The paths of every button a tap reaches now: visible, with every sequence that holds it.
-void collectTappable(
-    const stage::Sequence& sequence, const std::string& prefix, std::set<std::string>& paths)
-{
-    for (const auto& control : sequence.controls()) {
-        if (!control->isVisible())
-            continue;
-        const std::string path = prefix + control->name();
-        if (control->kind() == stage::ControlKind::Button && !control->handlers().empty())
-            paths.insert(path);
-        if (const stage::Sequence* nested = control->sequence())
-            collectTappable(*nested, path + '/', paths);
-    }
 }
 
 scene::Scene sceneOf(AppHarness& h)

@@ -16,6 +16,7 @@ namespace {
 
 using Json = nlohmann::json;
 using testing_support::AppHarness;
+using testing_support::collectTappable;
 using testing_support::plainWords;
 
 // The web view's drawing of a scene, read the way a screen reader and a finger reach it.
@@ -147,21 +148,6 @@ struct Drawing {
         return found;
     }
 };
-
-// Every control a tap can reach: shown, inside shown sequences, with a handler.
-void collectTappable(
-    const stage::Sequence& sequence, const std::string& prefix, std::set<std::string>& paths)
-{
-    for (const auto& control : sequence.controls()) {
-        if (!control->isVisible())
-            continue;
-        const std::string path = prefix + control->name();
-        if (!control->handlers().empty())
-            paths.insert(path);
-        if (const stage::Sequence* nested = control->sequence())
-            collectTappable(*nested, path + '/', paths);
-    }
-}
 
 // Answers `count` questions from the one on screen, each with `option`.
 void answer(AppHarness& harness, int count, char option)

@@ -4,18 +4,7 @@
 // metrics the web benchmark prints. Its own Chromium download is skipped at install.
 import lighthouse from 'lighthouse';
 import * as chromeLauncher from 'chrome-launcher';
-import { execFileSync } from 'node:child_process';
-
-function chromiumPath() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
-    } catch {
-      // not this name
-    }
-  }
-  throw new Error('chromium is not on PATH: run scripts/install-deps');
-}
+import { chromiumPath } from '../chromium.mjs';
 
 export async function lighthouseRun(url) {
   const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
