@@ -17,6 +17,11 @@ using model::ScreenKind;
 
 namespace {
 
+    // What leaving costs, said the same in the exit dialog and the menu's exit panel: the app
+    // keeps nothing between runs.
+    constexpr std::string_view kLeaveMessage
+        = "Jawaban dan skor tidak disimpan. Sampai jumpa di latihan berikutnya.";
+
     // A question text longer than this reads as a passage: it goes beside the options.
     constexpr std::size_t kPassageLength = 420;
 
@@ -127,8 +132,7 @@ namespace {
         return chosen ? words::recorded(previous, *chosen) : std::string();
     }
 
-    std::optional<Button> buttonOf(
-        const app::Face& face, const LiveControl* live, RoleKind owner = RoleKind::None);
+    std::optional<Button> buttonOf(const app::Face& face, const LiveControl* live);
 
     class Composer {
     public:
@@ -161,7 +165,7 @@ namespace {
         }
         std::optional<Button> in(const LiveControl& owner, RoleKind kind) const
         {
-            return buttonOf(m_face, m_controls.findIn(owner, kind), owner.role.kind);
+            return buttonOf(m_face, m_controls.findIn(owner, kind));
         }
 
         double progress() const
@@ -388,7 +392,7 @@ namespace {
             const model::Option key = app::Face::keyOf(question);
             const auto chosen = m_face.chosenOption(package, page);
             KeyQuestion made;
-            made.heading = "Soal " + plural(page, std::to_string(facts.itemCount()));
+            made.heading = "Soal " + plural(page, std::to_string(facts.questionCount));
             made.stem = { question.text };
             made.picture = pictureOf(question);
             made.keyLine = "Kunci jawaban: " + words::letter(key);
@@ -531,8 +535,7 @@ namespace {
                 break;
             case model::MenuPanel::ExitPanel:
                 panel.title = "Keluar dari aplikasi?";
-                panel.message = m_screen.package ? "Jawaban dan skor paket ini tidak disimpan."
-                                                 : "Sampai jumpa di latihan berikutnya.";
+                panel.message = std::string(kLeaveMessage);
                 if (const LiveControl* exitPanel
                     = m_controls.findIn(menu, RoleKind::MenuExitPanel)) {
                     add(in(*exitPanel, RoleKind::ExitStay));
@@ -542,8 +545,13 @@ namespace {
             case model::MenuPanel::Confirm:
                 if (state.target)
                     panel.title = "Pindah ke " + nameOf(*state.target) + "?";
-                panel.message = "Jawaban paket yang sedang kamu kerjakan akan dibuang dan "
-                                "waktunya dihentikan.";
+                // Once the package's test is over only its score is left to lose.
+                panel.message = m_screen.kind == ScreenKind::Finish
+                        || m_screen.kind == ScreenKind::Score
+                        || m_screen.kind == ScreenKind::AnswerKey
+                    ? "Skor paket yang tadi kamu kerjakan tidak disimpan."
+                    : "Jawaban paket yang sedang kamu kerjakan akan dibuang dan waktunya "
+                      "dihentikan.";
                 add(in(menu, RoleKind::MenuConfirmNo));
                 add(in(menu, RoleKind::MenuConfirmYes));
                 break;
@@ -570,7 +578,7 @@ namespace {
             const LiveControl* notice = m_controls.findOnMain(RoleKind::TimeUpNotice);
             if (!notice || !notice->shown)
                 return std::nullopt;
-            Prompt made { Prompt::Kind::TimeUp, "Waktu habis!",
+            Prompt made { Prompt::Kind::TimeUp, "Rampung: waktu habis",
                 "Dua jam sudah berlalu. Jawaban yang sudah kamu pilih tetap dinilai.", {} };
             if (auto button = on(RoleKind::TimeUpScore))
                 made.buttons.push_back(std::move(*button));
@@ -600,12 +608,7 @@ namespace {
             const LiveControl* exit = m_controls.findOnMain(RoleKind::ExitDialog);
             if (!exit || !exit->shown)
                 return std::nullopt;
-            // Outside an attempt nothing is lost by leaving; after one, its score is.
-            const bool afterAttempt
-                = m_screen.kind == ScreenKind::Finish || m_screen.kind == ScreenKind::Score;
-            Prompt made { Prompt::Kind::Exit, "Keluar dari aplikasi?",
-                afterAttempt ? "Skor paket ini tidak disimpan."
-                             : "Sampai jumpa di latihan berikutnya.",
+            Prompt made { Prompt::Kind::Exit, "Keluar dari aplikasi?", std::string(kLeaveMessage),
                 {} };
             for (const RoleKind kind : { RoleKind::ExitStay, RoleKind::ExitLeave }) {
                 if (auto button = on(kind))
@@ -630,9 +633,8 @@ namespace {
         return button;
     }
 
-    // What a control's button says and how it looks, by its role; `owner` is the role of the
-    // control whose nested sequence holds it.
-    Button faceOf(const app::Face& face, const model::ControlRole& role, RoleKind owner)
+    // What a control's button says and how it looks, by its role.
+    Button faceOf(const app::Face& face, const model::ControlRole& role)
     {
         switch (role.kind) {
         case RoleKind::TitleStart:
@@ -659,8 +661,7 @@ namespace {
         case RoleKind::ExitLeave:
             return made("Ya, keluar", Look::Quiet);
         case RoleKind::ExitStay:
-            return made(owner == RoleKind::MenuExitPanel ? "Tidak" : "Tidak, tetap di sini",
-                Look::Plain, false, true);
+            return made("Tidak, tetap di sini", Look::Plain, false, true);
         case RoleKind::StopResume:
             return made("Kembali ke soal", Look::Plain, false, true);
         case RoleKind::StopEnd:
@@ -678,7 +679,11 @@ namespace {
             return button;
         }
         case RoleKind::EssayNext:
-            return made("Lanjut", Look::Accent, true);
+            // The last essay's button ends the test.
+            return made(role.package && role.number == app::Face::facts(*role.package).itemCount()
+                    ? "Selesai"
+                    : "Lanjut",
+                Look::Accent, true);
         case RoleKind::FinishScore:
             return made("Lihat skor", Look::Accent, true);
         case RoleKind::RetryButton:
@@ -721,11 +726,11 @@ namespace {
         }
     }
 
-    std::optional<Button> buttonOf(const app::Face& face, const LiveControl* live, RoleKind owner)
+    std::optional<Button> buttonOf(const app::Face& face, const LiveControl* live)
     {
         if (!live || !live->shown)
             return std::nullopt;
-        Button made = faceOf(face, live->role, owner);
+        Button made = faceOf(face, live->role);
         made.tap = live->path;
         made.role = live->role.kind;
         return made;
@@ -775,29 +780,31 @@ EssayScreen essay(const app::Face& face, model::PackageId package, int number)
     return made;
 }
 
-Button button(
-    const app::Face& face, const stage::Control& control, std::string path, RoleKind owner)
+Button button(const app::Face& face, const stage::Control& control, std::string path)
 {
-    Button made = faceOf(face, app::Face::roleOf(control), owner);
+    Button made = faceOf(face, app::Face::roleOf(control));
     made.tap = std::move(path);
     made.role = app::Face::roleOf(control).kind;
     return made;
 }
 
-Button buttonFor(const app::Face& face, const model::ControlRole& role, RoleKind owner)
+Button buttonFor(const app::Face& face, const model::ControlRole& role)
 {
-    Button made = faceOf(face, role, owner);
+    Button made = faceOf(face, role);
     made.role = role.kind;
     return made;
 }
 
 FinishScreen finish(const app::Face& face, model::PackageId package)
 {
-    return { "Tes selesai",
-        "Kamu menjawab "
-            + plural(face.sheet(package).answered,
-                std::to_string(app::Face::facts(package).questionCount))
-            + " soal pilihan ganda.",
+    const model::PackageFacts facts = app::Face::facts(package);
+    std::string answered = "Kamu menjawab "
+        + plural(face.sheet(package).answered, std::to_string(facts.questionCount))
+        + " soal pilihan ganda";
+    answered += facts.essayCount > 0
+        ? "; " + std::to_string(facts.essayCount) + " soal uraian kamu kerjakan di kertas."
+        : ".";
+    return { "Tes selesai", std::move(answered),
         "Lihat skormu, lalu pelajari kunci jawaban dan pembahasannya.", std::nullopt };
 }
 

@@ -346,14 +346,11 @@ Scene compose(const app::Face& face);
 // button as a view makes it.
 QuestionScreen question(const app::Face& face, model::PackageId package, int number);
 EssayScreen essay(const app::Face& face, model::PackageId package, int number);
-// The button of a live control at `path`, as every view shows it; `owner` is the role of the
-// control whose nested sequence holds it.
-Button button(const app::Face& face, const stage::Control& control, std::string path,
-    model::RoleKind owner = model::RoleKind::None);
+// The button of a live control at `path`, as every view shows it.
+Button button(const app::Face& face, const stage::Control& control, std::string path);
 // The button a control with `role` will have, for a view that makes it before the control
 // comes; it has no path yet.
-Button buttonFor(const app::Face& face, const model::ControlRole& role,
-    model::RoleKind owner = model::RoleKind::None);
+Button buttonFor(const app::Face& face, const model::ControlRole& role);
 // The finish screen of `package`, without its button, for a body made ahead.
 FinishScreen finish(const app::Face& face, model::PackageId package);
 std::optional<Clock> clock(const app::Face& face, model::PackageId package);

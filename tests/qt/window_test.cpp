@@ -460,7 +460,7 @@ private slots:
             timer.fire();
         harness.flush();
         QVERIFY(harness.widget("button4")->isVisible());
-        QVERIFY(showsText(harness.window, u"Waktu habis!"_s));
+        QVERIFY(showsText(harness.window, u"Rampung: waktu habis"_s));
         QCOMPARE(qobject_cast<QLabel*>(harness.widget("timer_txt"))->text(), u"Rampung"_s);
         QVERIFY(harness.click("button5"));
         QCOMPARE(harness.screen(), info.scoreScreen());

@@ -313,7 +313,8 @@ TEST(SceneTest, theEssaysAndTheFinishCountWhatIsLeft)
         h.tap("tombollanjut");
     const scene::Scene finished = sceneOf(h);
     const auto& finish = std::get<scene::FinishScreen>(finished.body);
-    EXPECT_EQ(finish.answered, "Kamu menjawab 40 dari 40 soal pilihan ganda.");
+    EXPECT_EQ(finish.answered,
+        "Kamu menjawab 40 dari 40 soal pilihan ganda; 5 soal uraian kamu kerjakan di kertas.");
 }
 
 TEST(SceneTest, theClockWarnsAsTimeRunsShortAndTheTimeUpNoticeLeadsToTheScore)
@@ -363,5 +364,77 @@ TEST(SceneTest, typeGrowsWithTheViewAndWideViewsSetContentBesideOptions)
         EXPECT_EQ(layout.bodyPx, c.bodyPx) << c.width << 'x' << c.height;
         EXPECT_EQ(layout.sideBySide, c.sideBySide) << c.width << 'x' << c.height;
         EXPECT_LE(layout.wideColumnWidth, c.width) << c.width << 'x' << c.height;
+    }
+}
+
+TEST(SceneTest, theWordingAgreesWithWhatEachScreenDoes)
+{
+    // The last essay's button ends the test; the others go on.
+    AppHarness usbn;
+    usbn.toFirstQuestion(2);
+    for (int number = 1; number <= 40; ++number)
+        usbn.tap(optionPath(number, 0));
+    for (int essay = 41; essay <= 45; ++essay) {
+        const scene::Scene made = sceneOf(usbn);
+        EXPECT_EQ(
+            std::get<scene::EssayScreen>(made.body).next->label, essay < 45 ? "Lanjut" : "Selesai")
+            << essay;
+        usbn.tap("tombollanjut");
+    }
+    // The time-up notice agrees with the clock's "Rampung".
+    AppHarness late;
+    late.toFirstQuestion(0);
+    late.wait(7200 * 1000LL);
+    EXPECT_EQ(sceneOf(late).header->clock->text, "Rampung");
+    EXPECT_EQ(sceneOf(late).notice->title, "Rampung: waktu habis");
+    // Leaving is said one way, in the exit dialog and in the menu's exit panel alike.
+    usbn.tap("lihatskorebutton");
+    usbn.app.stage().keyDown();
+    const auto dialog = sceneOf(usbn).dialog;
+    ASSERT_TRUE(dialog.has_value());
+    EXPECT_EQ(
+        dialog->message, "Jawaban dan skor tidak disimpan. Sampai jumpa di latihan berikutnya.");
+    usbn.tap("button2");
+    // An answer key page of a USBN package counts its 40 questions, not its 45 pages.
+    usbn.tap("kunci");
+    const scene::Scene key = sceneOf(usbn);
+    EXPECT_EQ(
+        std::get<scene::KeyQuestion>(std::get<scene::AnswerKeyScreen>(key.body).content).heading,
+        "Soal 1 dari 40");
+    usbn.tap("menu/button");
+    usbn.frames(20);
+    usbn.tap("menu/exit");
+    usbn.frames(20);
+    const auto menu = sceneOf(usbn).menu;
+    ASSERT_TRUE(menu && menu->panel);
+    EXPECT_EQ(menu->panel->message, dialog->message);
+}
+
+TEST(SceneTest, switchingPackageSaysWhatIsLostThen)
+{
+    struct Case {
+        const char* when;
+        bool testOver;
+        const char* message;
+    };
+    for (const Case& c :
+        { Case { "mid-attempt", false,
+              "Jawaban paket yang sedang kamu kerjakan akan dibuang dan waktunya dihentikan." },
+            Case { "on the score screen", true,
+                "Skor paket yang tadi kamu kerjakan tidak disimpan." } }) {
+        AppHarness h;
+        h.toFirstQuestion(0);
+        if (c.testOver) {
+            h.tap("stopdulu");
+            h.tap("button2");
+            h.tap("lihatskorebutton");
+        }
+        h.tap("menu/button");
+        h.frames(20);
+        h.tap("menu/usbn_13");
+        h.frames(20);
+        const auto menu = sceneOf(h).menu;
+        ASSERT_TRUE(menu && menu->panel) << c.when;
+        EXPECT_EQ(menu->panel->message, c.message) << c.when;
     }
 }

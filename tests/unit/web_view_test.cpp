@@ -472,7 +472,7 @@ TEST_F(WebViewTest, theMenuLeadsThroughItsPanelsByName)
     expectEveryTappableControlDrawn();
     tap("Keluar");
     EXPECT_TRUE(drawing().shows("Keluar dari aplikasi?"));
-    tap("Tidak");
+    tap("Tidak, tetap di sini");
     tap("Menu");
     harness.frames(10);
     tap("USBN 2013");
@@ -491,7 +491,7 @@ TEST_F(WebViewTest, timeUpShowsTheNoticeOverTheQuestionAndLeadsToTheScore)
     tapOption('A');
     harness.wait(7200 * 1000);
     expectEveryTappableControlDrawn();
-    EXPECT_EQ(drawing().named("alertdialog"), "Waktu habis!");
+    EXPECT_EQ(drawing().named("alertdialog"), "Rampung: waktu habis");
     EXPECT_EQ(drawing().named("timer"), "Waktu habis");
     tap("Lihat skor");
     EXPECT_TRUE(drawing().shows("Skor kamu"));

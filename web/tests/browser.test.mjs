@@ -147,9 +147,9 @@ test('each of the four packages plays to the end on a phone, scored from the ban
     }
     for (let essay = 1; essay <= essays; ++essay) {
       await shows(page, `Uraian ${essay} dari ${essays}`);
-      await tap(page, 'Lanjut');
+      await tap(page, essay < essays ? 'Lanjut' : 'Selesai');
     }
-    await shows(page, `Kamu menjawab ${keys.length} dari ${keys.length} soal pilihan ganda.`);
+    await shows(page, `Kamu menjawab ${keys.length} dari ${keys.length} soal pilihan ganda`);
     await tap(page, 'Lihat skor');
     const right = Math.ceil(keys.length / 2);
     await page.waitForSelector(`::-p-aria([name="Skor ${right * 100 / keys.length} dari 100"])`, { timeout: 5000 });

@@ -82,7 +82,7 @@ void AnswerKeyView::markEnds()
 ControlView* AnswerKeyView::createChild(const stage::Control& child, const std::string& path)
 {
     const model::RoleKind role = app::Face::roleOf(child).kind;
-    const scene::Button button = scene::button(m_context.face, child, path, model::RoleKind::Pager);
+    const scene::Button button = scene::button(m_context.face, child, path);
     if (role == model::RoleKind::PagerBack) {
         ActionView* view = makeActionButton(m_context, button);
         m_frame.barEnd().addWidget(view);

@@ -101,7 +101,7 @@ void CornerMenuView::showMenu(const scene::Menu& menu)
 ControlView* CornerMenuView::createChild(const stage::Control& child, const std::string& path)
 {
     const model::ControlRole role = app::Face::roleOf(child);
-    const scene::Button button = scene::button(m_context.face, child, path, RoleKind::CornerMenu);
+    const scene::Button button = scene::button(m_context.face, child, path);
     switch (role.kind) {
     case RoleKind::MenuButton: {
         ControlView* view = makeCornerButton(m_context, button);
@@ -130,12 +130,10 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
     case RoleKind::MenuExitPanel:
     case RoleKind::StartPanel: {
         // The panel's words stand above; the prompt holds its buttons.
-        auto* prompt = new PromptView(
-            m_context, PromptView::Look::Buttons,
+        auto* prompt = new PromptView(m_context, PromptView::Look::Buttons,
             [](const scene::Scene& scene) -> const scene::Prompt* {
                 return scene.menu && scene.menu->panel ? &*scene.menu->panel : nullptr;
-            },
-            role.kind);
+            });
         m_inner->addWidget(prompt);
         return prompt;
     }

@@ -14,12 +14,10 @@ namespace qt::widgets {
 
 using namespace Qt::StringLiterals;
 
-PromptView::PromptView(
-    const ViewContext& context, Look look, Source source, model::RoleKind buttonsOwner)
+PromptView::PromptView(const ViewContext& context, Look look, Source source)
     : m_context(context)
     , m_look(look)
     , m_source(std::move(source))
-    , m_buttonsOwner(buttonsOwner)
     , m_row(new QHBoxLayout)
 {
     auto* card = new QFrame;
@@ -84,8 +82,7 @@ void PromptView::showPrompt()
 
 ControlView* PromptView::createChild(const stage::Control& child, const std::string& path)
 {
-    ActionView* button
-        = makeActionButton(m_context, scene::button(m_context.face, child, path, m_buttonsOwner));
+    ActionView* button = makeActionButton(m_context, scene::button(m_context.face, child, path));
     m_row->addWidget(button, 1);
     showPrompt();
     return button;

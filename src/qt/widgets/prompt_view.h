@@ -26,10 +26,7 @@ public:
     // Where the prompt stands in a scene; null while it is not shown.
     using Source = std::function<const scene::Prompt*(const scene::Scene&)>;
 
-    // `buttonsOwner` is the role of the control whose nested sequence holds the buttons, none
-    // where they stand on the main sequence.
-    PromptView(const ViewContext& context, Look look, Source source,
-        model::RoleKind buttonsOwner = model::RoleKind::None);
+    PromptView(const ViewContext& context, Look look, Source source);
 
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
@@ -44,7 +41,6 @@ private:
     const ViewContext& m_context;
     Look m_look;
     Source m_source;
-    model::RoleKind m_buttonsOwner;
     QLabel* m_title = nullptr;
     QLabel* m_message = nullptr;
     QBoxLayout* m_row;
