@@ -3,6 +3,7 @@
 #include "harness.h"
 #include "support/scene_texts.h"
 #include "web/view.h"
+#include "web/widgets/element.h"
 
 #include <nlohmann/json.hpp>
 
@@ -138,9 +139,20 @@ struct Drawing {
                 name(nameOf(node));
                 return;
             }
-            lines(attribute(node, "html"));
             name(attribute(node, "aria-label"));
             name(attribute(node, "alt"));
+            // Text and inline markup alone make the element's lines, as a view shows them.
+            static const std::set<std::string> kInline { "b", "i", "sub", "sup", "br" };
+            bool inlineOnly = node.size() > 2;
+            for (std::size_t i = 2; i < node.size(); ++i)
+                inlineOnly = inlineOnly && (node[i].is_string() || kInline.contains(node[i][0]));
+            if (inlineOnly) {
+                std::string markup;
+                for (std::size_t i = 2; i < node.size(); ++i)
+                    markup += web::widgets::htmlOf(node[i]);
+                lines(markup);
+                return;
+            }
             for (std::size_t i = 2; i < node.size(); ++i)
                 walk(node[i]);
         };
@@ -540,3 +552,33 @@ TEST_F(WebViewTest, theTimeWarningComesWithTheWholeSceneWhenTenMinutesAreLeft)
 }
 
 } // namespace
+
+// Bank text reaches the page as elements built from the loader's reading of it, never as
+// markup for the page to parse: only the app's own artwork travels as markup.
+TEST_F(WebViewTest, bankTextIsDrawnAsElementsNeverAsMarkup)
+{
+    using web::widgets::markupElement;
+    struct Case {
+        const char* markup;
+        const char* drawn;
+    };
+    for (const Case& c : {
+             Case { "H<sub>2</sub>O &amp; CO<sub>2</sub>",
+                 R"(["p",{},"H",["sub",{},"2"],"O & CO",["sub",{},"2"]])" },
+             Case { "<p>a</p><p><b>b</b><br>c</p>",
+                 R"(["p",{},["p",{},"a"],["p",{},["b",{},"b"],["br",{}],"c"]])" },
+             Case { "&lt;img src=x onerror=alert(1)&gt;",
+                 R"(["p",{},"<img src=x onerror=alert(1)>"])" },
+             Case { "<img src=x onerror=alert(1)>", R"(["p",{},"<img src=x onerror=alert(1)>"])" },
+         })
+        EXPECT_EQ(markupElement("p", "", c.markup).dump(), c.drawn) << c.markup;
+    for (const auto& [name, reach] : mainScenes()) {
+        AppHarness at;
+        reach(at);
+        const Drawing drawn(scene::compose(at.app.face()));
+        for (const Json& element : drawn.all([](const Json& e) { return e[1].contains("html"); }))
+            EXPECT_TRUE(
+                Drawing::hasClass(element, "globe") || Drawing::hasClass(element, "contours"))
+                << name << ": " << element.dump().substr(0, 200);
+    }
+}

@@ -50,7 +50,7 @@ namespace {
             line.push_back(textElement("span", "badge", option.letter));
             if (!option.tags.empty())
                 line.push_back(textElement("span", "tags", option.tags));
-            line.push_back(htmlElement("span", "option-text", std::string(option.text.html)));
+            line.push_back(markupElement("span", "option-text", option.text.html));
             list.push_back(std::move(line));
         }
         return list;
@@ -87,7 +87,7 @@ namespace {
         points.push_back(textElement("h3", "subheading", essay.pointsTitle));
         Json list = element("ul", { { "class", "points" } });
         for (const scene::Rich& point : essay.points)
-            list.push_back(htmlElement("li", "rich", std::string(point.html)));
+            list.push_back(markupElement("li", "rich", point.html));
         points.push_back(std::move(list));
         made.push_back(std::move(points));
         made.push_back(textElement("p", "muted", essay.note));

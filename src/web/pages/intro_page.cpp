@@ -17,10 +17,10 @@ Json page(const scene::Scene& scene, const scene::IntroScreen& intro)
     card.push_back(textElement("h3", "subheading", intro.rulesTitle));
     Json rules = element("ul", { { "class", "rules" } });
     for (const std::string& rule : intro.rules)
-        rules.push_back(htmlElement("li", "", rule));
+        rules.push_back(markupElement("li", "", rule));
     card.push_back(std::move(rules));
     frame.column.push_back(std::move(card));
-    frame.column.push_back(htmlElement("p", "", intro.howTo));
+    frame.column.push_back(markupElement("p", "", intro.howTo));
     appendButton(frame.footer, intro.start);
     return frame.page(scene, scrollKeyOf(scene.screen));
 }

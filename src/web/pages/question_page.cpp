@@ -16,7 +16,7 @@ namespace {
     {
         Json face = element("span", { { "class", "option-face" } });
         face.push_back(textElement("span", "badge", option.letter));
-        face.push_back(htmlElement("span", "option-text", std::string(option.text.html)));
+        face.push_back(markupElement("span", "option-text", option.text.html));
         if (option.button)
             return button(*option.button, std::move(face));
         Json still = element("div", { { "class", "option still" } });

@@ -35,7 +35,7 @@ namespace {
 
 Json rich(const scene::Rich& text, std::string_view cls)
 {
-    return htmlElement("div", cls, std::string(text.html));
+    return markupElement("div", cls, text.html);
 }
 
 Json picture(const scene::Picture& picture)

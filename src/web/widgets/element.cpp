@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/widgets/element.h"
 
+#include "content/rich_text.h"
+
 #include <cstdio>
+#include <vector>
 
 namespace web::widgets {
 
@@ -21,12 +24,40 @@ Json textElement(std::string_view tag, std::string_view cls, std::string text)
     return made;
 }
 
-Json htmlElement(std::string_view tag, std::string_view cls, std::string html)
+Json markupElement(std::string_view tag, std::string_view cls, std::string_view markup)
 {
-    Json made = element(tag, { { "html", std::move(html) } });
-    if (!cls.empty())
-        made[1]["class"] = cls;
-    return made;
+    Json made = element(tag, cls.empty() ? Json::object() : Json { { "class", cls } });
+    const content::RichText read = content::readRichText(markup);
+    if (read.fault) {
+        made.push_back(std::string(markup));
+        return made;
+    }
+    // The open elements, innermost last; each is moved into its parent as it closes.
+    std::vector<Json> open;
+    open.push_back(std::move(made));
+    for (const content::RichPiece& piece : read.pieces) {
+        switch (piece.kind) {
+        case content::RichPiece::Kind::Open:
+            open.push_back(element(piece.tag));
+            break;
+        case content::RichPiece::Kind::Close:
+            if (open.size() > 1) {
+                Json closed = std::move(open.back());
+                open.pop_back();
+                open.back().push_back(std::move(closed));
+            }
+            break;
+        case content::RichPiece::Kind::Characters:
+            open.back().push_back(piece.characters);
+            break;
+        }
+    }
+    while (open.size() > 1) {
+        Json closed = std::move(open.back());
+        open.pop_back();
+        open.back().push_back(std::move(closed));
+    }
+    return std::move(open.front());
 }
 
 void appendIf(Json& parent, Json child)

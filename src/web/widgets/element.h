@@ -18,7 +18,10 @@ using Json = nlohmann::json;
 Json element(std::string_view tag, Json attributes = Json::object());
 // An element holding one text, or one piece of markup; no class when `cls` is empty.
 Json textElement(std::string_view tag, std::string_view cls, std::string text);
-Json htmlElement(std::string_view tag, std::string_view cls, std::string html);
+// An element holding a text in the bank's light markup, built as elements from the loader's
+// own reading of it: the page is never handed markup to parse. A text the reading refuses
+// (the loader refuses it first) is shown as its characters.
+Json markupElement(std::string_view tag, std::string_view cls, std::string_view markup);
 // Appends `child` unless it is null (a control that is missing or hidden).
 void appendIf(Json& parent, Json child);
 // The element as HTML, for a page that shows it before its script runs.
