@@ -16,6 +16,17 @@ if(NOT drawn EQUAL 0)
 endif()
 file(READ ${SOURCE}/style.css STYLE)
 file(READ ${SOURCE}/app.js SCRIPT)
+# The page runs only its own script (the inline one by its hash), its WebAssembly and what it
+# loads from the site itself: a picture or a text that slipped past the checks runs nothing.
+file(WRITE ${SITE}/inline-script.txt "\n${SCRIPT}")
+execute_process(COMMAND ${NODE} -e
+  "process.stdout.write(require('crypto').createHash('sha256').update(require('fs').readFileSync(process.argv[1])).digest('base64'))"
+  ${SITE}/inline-script.txt OUTPUT_VARIABLE script_hash RESULT_VARIABLE hashed)
+file(REMOVE ${SITE}/inline-script.txt)
+if(NOT hashed EQUAL 0)
+  message(FATAL_ERROR "hashing the page's script failed: ${hashed}")
+endif()
+set(CONTENT_POLICY "default-src 'self'; script-src 'self' 'sha256-${script_hash}' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; object-src 'none'; base-uri 'none'; form-action 'none'")
 configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
 file(COPY ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
 file(GLOB pictures ${PICTURES}/*.svg)

@@ -6,6 +6,7 @@
 // Run as: node web/single_file.mjs SITE_FOLDER OUTPUT_FILE
 import { readFileSync, readdirSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
+import { createHash } from 'node:crypto';
 
 const [site, output] = process.argv.slice(2);
 const read = (path) => readFileSync(join(site, path));
@@ -38,5 +39,10 @@ replaceOnce('<script src="latihan.js" async></script>',
   + `Module.wasmBinary = Uint8Array.from(atob('${wasm}'), (c) => c.charCodeAt(0));\n`
   + '</script>\n'
   + `<script>\n${scriptText(read('latihan.js').toString())}</script>`);
+// The policy names each inline script by its hash: the one file's scripts are inline, so its
+// own hashes replace the site's.
+const hashes = [...page.matchAll(/<script>([\s\S]*?)<\/script>/g)]
+  .map(([, text]) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`);
+page = page.replace(/script-src [^;]*;/, `script-src ${hashes.join(' ')} 'wasm-unsafe-eval';`);
 writeFileSync(output, page);
 console.log(`wrote ${output}: ${page.length} bytes`);

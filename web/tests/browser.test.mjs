@@ -159,6 +159,32 @@ test('each of the four packages plays to the end on a phone, scored from the ban
   await page.close();
 });
 
+test('the page runs only its own scripts: an injected inline script or handler is refused', async () => {
+  for (const address of [url, singleFile]) {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(address);
+    await button(page, 'Mulai');
+    const ran = await page.evaluate(() => new Promise((done) => {
+      const refused = [];
+      document.addEventListener('securitypolicyviolation', (event) => refused.push(event.violatedDirective));
+      const script = document.createElement('script');
+      script.textContent = 'window.injected = true;';
+      document.body.appendChild(script);
+      const image = document.createElement('img');
+      image.setAttribute('onerror', 'window.injected = true;');
+      image.src = 'data:,broken';
+      document.body.appendChild(image);
+      setTimeout(() => done({ injected: window.injected === true, refused }), 300);
+    }));
+    assert.equal(ran.injected, false, `${address}: an injected script ran`);
+    assert.ok(ran.refused.some((directive) => directive.startsWith('script-src')), `${address}: ${ran.refused}`);
+    assert.deepEqual(errors, [], address);
+    await page.close();
+  }
+});
+
 test('the one file plays a whole package from file://, its pictures inside it', async () => {
   const page = await browser.newPage();
   const errors = [];
