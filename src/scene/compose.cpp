@@ -301,7 +301,6 @@ namespace {
         QuestionScreen questionNow() const
         {
             QuestionScreen made = question(m_face, *m_screen.package, m_screen.item);
-            made.recorded = recordedOn(m_face, *m_screen.package, m_screen.item, m_screen.kind);
             made.pane = paneOf(m_controls.findOnMain(RoleKind::QuestionPane));
             for (Option& option : made.options) {
                 for (const LiveControl* live : m_controls.all(RoleKind::OptionButton)) {
