@@ -60,6 +60,31 @@ double smallestFontSize(const QByteArray& svg)
     return smallest;
 }
 
+// As a widget draws itself: its fill, read inside its edge; the strongest contrast any pixel of
+// its middle band (where its text stands) has with that fill; and whether its top edge is one
+// unbroken line.
+struct ButtonLook {
+    double textContrast = 0;
+    bool solidEdge = false;
+};
+ButtonLook lookOf(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    const QColor fill = image.pixelColor(image.width() / 2, 5);
+    ButtonLook look;
+    for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            look.textContrast = qMax(
+                look.textContrast, qt::widgets::theme::contrastRatio(image.pixelColor(x, y), fill));
+    }
+    // Clear of the rounded corners.
+    const QColor edge = image.pixelColor(16, 0);
+    look.solidEdge = edge != fill;
+    for (int x = 16; x < image.width() - 16; ++x)
+        look.solidEdge = look.solidEdge && image.pixelColor(x, 0) == edge;
+    return look;
+}
+
 } // namespace
 
 // What makes the window readable: type and columns that follow the window, every option in
@@ -218,6 +243,29 @@ private slots:
         harness.flush();
         QVERIFY(!harness.window.findChild<qt::widgets::FullPicture*>());
         QCOMPARE(harness.screen(), screen);
+    }
+
+    void thePagerButtonAtAnEndReadsAsOneYetStaysLegible()
+    {
+        WindowHarness harness({ 1280, 800 });
+        testing_support::scenes().at(u"answer key page"_s)(harness);
+        const std::string pager(kCatalogue[2].pager);
+        QPushButton* previous = harness.button(pager + "/sebelumnya");
+        QPushButton* next = harness.button(pager + "/selanjutnya");
+        QVERIFY(previous && next);
+        // At page 1 the end came with the button; at the last page it comes by turning.
+        const ButtonLook first = lookOf(*previous);
+        for (int page = 1; page < kCatalogue[2].itemCount(); ++page)
+            harness.tap(pager + "/selanjutnya");
+        QCOMPARE(next->property("ended"), QVariant(true));
+        const ButtonLook last = lookOf(*next);
+        for (const ButtonLook& end : { first, last }) {
+            QVERIFY2(end.textContrast >= 3, qPrintable(QString::number(end.textContrast)));
+            QVERIFY(end.solidEdge);
+        }
+        // Turned back, it looks as a live button again: white on teal.
+        harness.tap(pager + "/sebelumnya");
+        QVERIFY(lookOf(*next).textContrast > 7);
     }
 
     void everyTextMeetsItsContrast()

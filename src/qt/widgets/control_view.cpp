@@ -29,10 +29,15 @@ void setRoleIfChanged(QWidget& widget, const char* property, const QVariant& val
     if (widget.property(property) == value)
         return;
     widget.setProperty(property, value);
-    // Style sheets read properties when polished; polish again so the new look shows.
-    widget.style()->unpolish(&widget);
-    widget.style()->polish(&widget);
-    widget.update();
+    // Style sheets read properties when polished; polish again so the new look shows, also on
+    // the children its rules reach (a button's label).
+    QList<QWidget*> polished = widget.findChildren<QWidget*>();
+    polished.prepend(&widget);
+    for (QWidget* each : polished) {
+        each->style()->unpolish(each);
+        each->style()->polish(each);
+        each->update();
+    }
 }
 
 } // namespace qt::widgets

@@ -188,7 +188,7 @@ QLabel[role="mark-right"], QLabel[role="mark-wrong"], QLabel[role="mark-unanswer
 QWidget#answerSheet { background: @sheet; border-top: 1px solid @line; }
 QScrollArea[role="pane"] { background: @card; border: 1px solid @line; border-radius: 10px; }
 QWidget#paneContent { background: @card; }
-QPushButton[ended="true"] { background: @unanswered; border: 2px dashed @line; }
+QPushButton[ended="true"] { background: @unanswered; border: 2px solid @line; }
 QPushButton[ended="true"] QLabel { color: @muted; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
 QScrollBar::handle:vertical { background: #a9bfbc; border-radius: 3px; min-height: 28px; }
