@@ -246,4 +246,19 @@ void App::handleBack()
     packages::showDialog(m_parts->stage.main());
 }
 
+stage::TapOutcome App::tapCell(int number)
+{
+    stage::Stage& stage = m_parts->stage;
+    if (stage.hasLeft())
+        return stage::TapOutcome::Left;
+    const stage::Control* pager = m_parts->face.mainControl(RoleKind::Pager);
+    const auto package = pager ? Face::roleOf(*pager).package : std::nullopt;
+    if (!package || number < 1 || number > Face::facts(*package).questionCount)
+        return stage::TapOutcome::Missing;
+    if (!pager->isVisible())
+        return stage::TapOutcome::Hidden;
+    review::turnTo(*stage.main().nested(pager->name()), number);
+    return stage::TapOutcome::Ran;
+}
+
 } // namespace app

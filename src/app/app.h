@@ -44,6 +44,9 @@ public:
 
     // The key handler: every key-down shows the exit dialog of the current screen.
     void handleBack();
+    // A tap on the answer sheet's cell of question `number`: on an answer key screen the pager
+    // turns to that question's page; elsewhere the sheet only shows, and nothing runs.
+    stage::TapOutcome tapCell(int number);
 
 private:
     struct Parts;

@@ -68,7 +68,8 @@ Window::Window(app::App& app, platform::QtPlatform& platform)
     : m_app(app)
     , m_face(app.face())
     , m_platform(platform)
-    , m_context { app.face(), m_scene, [this](const std::string& path) { deliverPress(path); } }
+    , m_context { app.face(), m_scene, [this](const std::string& path) { deliverPress(path); },
+        [this](int number) { deliverCellPress(number); } }
     , m_keys([this] { deliverKey(); })
     , m_stack(new QGridLayout(this))
     , m_base(new QWidget)
@@ -126,11 +127,27 @@ void Window::deliverKey()
     refresh();
 }
 
+void Window::deliverCellTap(int number)
+{
+    m_app.tapCell(number);
+    refresh();
+}
+
+bool Window::isGuarded() const
+{
+    return m_clock() - m_sightChangedAt < kTapGuard;
+}
+
 void Window::deliverPress(const std::string& path)
 {
-    if (m_clock() - m_sightChangedAt < kTapGuard)
-        return;
-    deliverTap(path);
+    if (!isGuarded())
+        deliverTap(path);
+}
+
+void Window::deliverCellPress(int number)
+{
+    if (!isGuarded())
+        deliverCellTap(number);
 }
 
 Window::Sight Window::currentSight() const
@@ -380,7 +397,7 @@ ControlView* Window::createMark(const model::ControlRole& role)
         m_sheet = nullptr;
     }
     if (!m_sheet) {
-        m_sheet = new widgets::AnswerSheet(package);
+        m_sheet = new widgets::AnswerSheet(package, m_context.tapCell);
         m_baseLayout->addWidget(m_sheet);
         m_sheet->show();
     }

@@ -64,6 +64,7 @@ public:
     // Brings the widgets in line with what changed on the stage.
     void refresh();
     void deliverTap(const std::string& path);
+    void deliverCellTap(int number);
     void deliverKey();
 
     // The widget that shows `control`, or null when it has none.
@@ -94,7 +95,10 @@ private:
         bool operator==(const Sight&) const = default;
     };
 
+    // Whether a press now may still belong to the screen before.
+    bool isGuarded() const;
     void deliverPress(const std::string& path);
+    void deliverCellPress(int number);
     Sight currentSight() const;
     // Where no dialog opens, a close request opens the corner menu's exit panel instead.
     void openExitPanel();

@@ -71,4 +71,11 @@ Pagers::Pagers(const packages::Packages& packages, stage::HandlerTable& handlers
     }
 }
 
+void turnTo(stage::Sequence& pager, int page)
+{
+    if (page < 1 || page > pager.length() || page == pager.position())
+        return;
+    pager.seekAndStop(page);
+}
+
 } // namespace review

@@ -24,4 +24,9 @@ private:
     std::array<std::unique_ptr<stage::SequenceDef>, model::kPackageCount> m_pagers;
 };
 
+// Turns `pager` straight to `page` and stays there, as its buttons turn it a page at a time;
+// the main sequence stays where it is. A page the pager lacks, or the one it shows, changes
+// nothing.
+void turnTo(stage::Sequence& pager, int page);
+
 } // namespace review

@@ -451,11 +451,13 @@ namespace {
             const bool verdicts
                 = m_screen.kind == ScreenKind::Score || m_screen.kind == ScreenKind::AnswerKey;
             int current = 0;
+            bool opensPage = false;
             if (m_screen.kind == ScreenKind::Question) {
                 current = m_screen.item;
             } else if (const LiveControl* pager = m_controls.findOnMain(RoleKind::Pager)) {
                 const int page = app::Face::pagerPage(*pager->control);
                 current = page <= app::Face::facts(package).questionCount ? page : 0;
+                opensPage = pager->shown;
             }
             Sheet made;
             made.title = "Lembar jawaban";
@@ -465,6 +467,7 @@ namespace {
                 const auto chosen = m_face.chosenOption(package, cell.number);
                 cell.letter = chosen ? words::letter(*chosen) : std::string();
                 cell.current = cell.number == current;
+                cell.opensPage = opensPage;
                 cell.name = "Soal " + std::to_string(cell.number)
                     + (chosen ? ", jawaban " + cell.letter : ", belum dijawab");
                 if (!verdicts) {

@@ -263,6 +263,7 @@ struct Cell {
     std::string letter; // the chosen option, or empty
     State state = State::Blank;
     bool current = false; // the question on screen, or the answer key's page
+    bool opensPage = false; // on an answer key page, a tap turns to this question's page
     std::string name; // "Soal 7, jawaban B", "Soal 7, jawaban B, salah"
 
     bool operator==(const Cell&) const = default;

@@ -74,6 +74,14 @@ EMSCRIPTEN_KEEPALIVE void latihanTap(const char* path)
     });
 }
 
+EMSCRIPTEN_KEEPALIVE void latihanTapCell(int number)
+{
+    guarded([number] {
+        theApp->app->tapCell(number);
+        theApp->redraw();
+    });
+}
+
 EMSCRIPTEN_KEEPALIVE void latihanKey()
 {
     guarded([] {

@@ -55,6 +55,23 @@ bool showsText(const QWidget& root, const QString& fragment)
     return false;
 }
 
+// A real click at the middle of the cell of the control at `path`, delivered to whatever the
+// window shows there, a second after the last event; false when the cell is not in sight.
+bool clickCell(WindowHarness& harness, const std::string& path)
+{
+    QWidget* cell = harness.widget(path);
+    if (!cell || !cell->isVisible())
+        return false;
+    const QPoint middle = cell->mapTo(&harness.window, cell->rect().center());
+    QWidget* under = harness.window.childAt(middle);
+    if (!under)
+        return false;
+    harness.now += std::chrono::seconds(1);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&harness.window, middle));
+    harness.flush();
+    return true;
+}
+
 // Answers question by question: the key where `right` says so, otherwise the option after it.
 void answerAgainstKeys(WindowHarness& harness, int index, int count, int rightCount)
 {
@@ -344,6 +361,34 @@ private slots:
         QVERIFY(showsText(harness.window, u"Soal 3 dari 50"_s));
         QVERIFY(harness.click(pager + "/kembali"));
         QCOMPARE(harness.screen(), info.scoreScreen());
+    }
+
+    void aSheetCellOpensItsAnswerKeyPageAndOnlyThere()
+    {
+        const auto& info = package(2);
+        WindowHarness harness({ 360, 640 });
+        startPackage(harness, info);
+        harness.answer(2, 'a');
+        // On a question a cell only shows: a click records nothing and moves nothing.
+        QVERIFY(clickCell(harness, markPath(info, 3)));
+        QCOMPARE(harness.screen(), info.firstQuestionScreen() + 2);
+        QCOMPARE(harness.widget(markPath(info, 3))->accessibleName(), u"Soal 3, belum dijawab"_s);
+        harness.tap("stopdulu");
+        harness.tap("button2");
+        harness.tap("lihatskorebutton");
+        QVERIFY(harness.click("kunci"));
+
+        const std::string pager(info.pager);
+        const auto page = [&] { return harness.control(pager)->sequence()->position(); };
+        for (const int number : { 40, 17, 1 }) {
+            QVERIFY(clickCell(harness, markPath(info, number)));
+            QCOMPARE(page(), number);
+            QCOMPARE(harness.screen(), info.answerKeyScreen());
+            QVERIFY(showsText(harness.window, u"Soal %1 dari 40"_s.arg(number)));
+            QVERIFY(cellAt(harness, markPath(info, number))->cell().current);
+        }
+        QVERIFY(harness.click(pager + "/selanjutnya"));
+        QCOMPARE(page(), 2);
     }
 
     void aPaneIsThePagesOneScrollArea()

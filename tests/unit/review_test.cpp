@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "scene/scene.h"
+
 namespace {
 
 using packages::kCatalogue;
@@ -93,6 +95,84 @@ TEST(AnswerKeyTest, panePagesApplyTheirSettingsOnEveryArrival)
         for (int page = 1; page < c.panePages.front(); ++page)
             h.tap(pager + "/selanjutnya");
         EXPECT_EQ(h.control(pager + "/pane")->timesApplied(), 1);
+    }
+}
+
+TEST(AnswerKeyTest, aSheetCellTurnsThePagerToItsQuestionAndTheMainSequenceStays)
+{
+    struct Case {
+        int package;
+        int cell; // the last question, a pane page, or a page far on
+        bool panePage;
+    };
+    for (const Case c : { Case { 0, 50, false }, Case { 0, 40, true }, Case { 1, 12, true },
+             Case { 2, 40, false }, Case { 3, 33, false } }) {
+        const auto& info = kCatalogue[static_cast<std::size_t>(c.package)];
+        const std::string pager(info.pager);
+        AppHarness h;
+        toAnswerKey(h, c.package);
+        const double score = h.state(c.package).skor;
+        const std::string clock = h.text("timer_txt");
+        const auto buttons = [&] {
+            return std::vector { h.handlers(pager + "/kembali"), h.handlers(pager + "/selanjutnya"),
+                h.handlers(pager + "/sebelumnya") };
+        };
+        const auto bound = buttons();
+        h.reached.clear();
+
+        EXPECT_EQ(h.app.tapCell(c.cell), stage::TapOutcome::Ran);
+        EXPECT_EQ(h.position(pager), c.cell) << pager;
+        EXPECT_EQ(h.screen(), info.answerKeyScreen());
+        EXPECT_TRUE(h.reached.empty()) << pager; // the main sequence reached nothing
+        EXPECT_EQ(h.control(pager + "/pane") != nullptr, c.panePage) << pager;
+        if (c.panePage)
+            EXPECT_EQ(h.control(pager + "/pane")->timesApplied(), 1) << pager;
+        EXPECT_EQ(buttons(), bound) << pager;
+        EXPECT_EQ(h.state(c.package).skor, score);
+        EXPECT_EQ(h.text("timer_txt"), clock);
+
+        const scene::Scene made = scene::compose(h.app.face());
+        EXPECT_EQ(std::get<scene::AnswerKeyScreen>(made.body).page, c.cell);
+        ASSERT_TRUE(made.sheet.has_value());
+        for (const scene::Cell& cell : made.sheet->cells) {
+            EXPECT_TRUE(cell.opensPage) << cell.number;
+            EXPECT_EQ(cell.current, cell.number == c.cell) << cell.number;
+        }
+
+        // The pager's buttons turn on from the page the cell opened.
+        h.tap(pager + "/sebelumnya");
+        EXPECT_EQ(h.position(pager), c.cell - 1);
+        h.tap(pager + "/selanjutnya");
+        h.tap(pager + "/selanjutnya");
+        EXPECT_EQ(h.position(pager), std::min(c.cell + 1, info.itemCount()));
+        EXPECT_EQ(h.app.tapCell(1), stage::TapOutcome::Ran);
+        EXPECT_EQ(h.position(pager), 1);
+        EXPECT_TRUE(h.reached.empty()) << pager;
+    }
+}
+
+TEST(AnswerKeyTest, aCellOpensNoPageOutsideTheAnswerKeyNorOneWithoutACell)
+{
+    AppHarness h;
+    h.toFirstQuestion(2);
+    h.tap("tombol1c");
+    // On a question the sheet only shows: nothing is answered or moved.
+    EXPECT_EQ(h.app.tapCell(1), stage::TapOutcome::Missing);
+    EXPECT_EQ(h.app.tapCell(2), stage::TapOutcome::Missing);
+    EXPECT_EQ(h.screen(), 192);
+    EXPECT_EQ(h.position("jawaban2_geo13"), 1);
+    EXPECT_FALSE(scene::compose(h.app.face()).sheet->cells[1].opensPage);
+    h.tap("stopdulu");
+    h.tap("button2");
+    h.tap("lihatskorebutton");
+    EXPECT_EQ(h.app.tapCell(1), stage::TapOutcome::Missing);
+    EXPECT_EQ(h.screen(), 238);
+    EXPECT_FALSE(scene::compose(h.app.face()).sheet->cells[0].opensPage);
+    h.tap("kunci");
+    // The essays' pages have no cell, and no page lies outside the pager.
+    for (const int number : { 0, 41, 45, 46 }) {
+        EXPECT_EQ(h.app.tapCell(number), stage::TapOutcome::Missing) << number;
+        EXPECT_EQ(h.position("reviewjawabangeo13"), 1) << number;
     }
 }
 

@@ -106,7 +106,7 @@
 
   function call(name, ...args) {
     if (left || !started) return;
-    if (args.length) Module.ccall(name, null, ['string'], args);
+    if (args.length) Module.ccall(name, null, args.map((arg) => typeof arg), args);
     else Module['_' + name]();
   }
 
@@ -265,6 +265,11 @@
     const cue = event.target.closest('[data-cue]');
     if (cue) {
       scrollToOptions(cue);
+      return;
+    }
+    const cell = event.target.closest('[data-page]');
+    if (cell) {
+      call('latihanTapCell', Number(cell.getAttribute('data-page')));
       return;
     }
     const target = event.target.closest('[data-tap]');

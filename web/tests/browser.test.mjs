@@ -112,6 +112,15 @@ test('an attempt from the title to the score, the answer key and a retry', async
   await shows(page, `Jawabanmu: B — ${keys[1] === 1 ? 'benar' : 'salah'}`);
   await tap(page, 'Sebelumnya');
   await shows(page, '1 / 50');
+  // A cell of the sheet opens its question's page; the pager's buttons turn on from there.
+  await tap(page, 'Soal 50, belum dijawab');
+  await shows(page, '50 / 50');
+  await shows(page, 'Soal 50 dari 50');
+  assert.equal(await page.$eval('.sheet [aria-current]', (e) => e.getAttribute('aria-label')), 'Soal 50, belum dijawab');
+  await tap(page, 'Sebelumnya');
+  await shows(page, '49 / 50');
+  await tap(page, `Soal 2, jawaban B, ${keys[1] === 1 ? 'benar' : 'salah'}`);
+  await shows(page, '2 / 50');
   await tap(page, 'Kembali ke skor');
 
   await tap(page, 'Ulangi');

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -66,8 +67,9 @@ namespace {
 
 } // namespace
 
-AnswerCell::AnswerCell(int number)
+AnswerCell::AnswerCell(int number, std::function<void(int number)> onTap)
     : m_number(number)
+    , m_onTap(std::move(onTap))
 {
     setProperty("role", u"cell"_s); // the style sheet sets its type size
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -79,6 +81,8 @@ void AnswerCell::setCell(const scene::Cell& cell, const QString& mark)
         return;
     if (cell.name != m_cell.name)
         setAccessibleName(toQString(cell.name));
+    if (cell.opensPage != m_cell.opensPage)
+        setCursor(cell.opensPage ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_cell = cell;
     m_letter = toQString(cell.letter);
     m_mark = mark;
@@ -163,9 +167,21 @@ void AnswerCell::paintEvent(QPaintEvent*)
         painter.drawText(x, baseline, m_mark);
 }
 
-AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)
+void AnswerCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    // As a button takes a click: released over the cell that was pressed. Last, since the tap
+    // redraws the sheet.
+    if (m_cell.opensPage && event->button() == Qt::LeftButton && rect().contains(event->pos())
+        && m_onTap)
+        m_onTap(m_number);
+}
+
+AnswerSheet::AnswerSheet(
+    model::PackageId package, std::function<void(int number)> onCellTap, QWidget* parent)
     : QWidget(parent)
     , m_package(package)
+    , m_onCellTap(std::move(onCellTap))
     , m_title(new QLabel)
     , m_titleRow(new QBoxLayout(QBoxLayout::LeftToRight))
     , m_legendRow(new QHBoxLayout)
@@ -196,7 +212,7 @@ AnswerSheet::AnswerSheet(model::PackageId package, QWidget* parent)
 
 AnswerCell* AnswerSheet::createCell(int number)
 {
-    auto* cell = new AnswerCell(number);
+    auto* cell = new AnswerCell(number, m_onCellTap);
     cell->setShape(m_widestMark, m_stacked);
     if (m_cells.size() < std::size_t(number))
         m_cells.resize(std::size_t(number));

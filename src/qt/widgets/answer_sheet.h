@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QBoxLayout;
@@ -20,10 +21,10 @@ class CentredColumn;
 // One answer mark: a small cell with the question's number, the chosen letter and, once the
 // test is over, the mark of its verdict, as the scene's cell says. It paints itself: a tap
 // moves the current mark and marks an answer, and a style sheet would work its rules out again
-// for each.
+// for each. Where the scene's cell opens its page, a tap on it goes to `onTap`.
 class AnswerCell final : public QWidget, public ControlView {
 public:
-    explicit AnswerCell(int number);
+    AnswerCell(int number, std::function<void(int number)> onTap);
 
     int number() const { return m_number; }
     const scene::Cell& cell() const { return m_cell; }
@@ -43,9 +44,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int m_number;
+    std::function<void(int number)> m_onTap;
     scene::Cell m_cell;
     QString m_letter; // the chosen option's letter, empty while unanswered
     QString m_mark;
@@ -58,7 +61,9 @@ private:
 // their marks. It shows the scene's sheet; it records nothing.
 class AnswerSheet final : public QWidget {
 public:
-    explicit AnswerSheet(model::PackageId package, QWidget* parent = nullptr);
+    // A tap on a cell that opens its page goes to `onCellTap`.
+    AnswerSheet(model::PackageId package, std::function<void(int number)> onCellTap,
+        QWidget* parent = nullptr);
 
     model::PackageId package() const { return m_package; }
     AnswerCell* createCell(int number);
@@ -76,6 +81,7 @@ private:
     void place(AnswerCell* cell);
 
     model::PackageId m_package;
+    std::function<void(int number)> m_onCellTap;
     CentredColumn* m_centring;
     QLabel* m_title;
     QBoxLayout* m_titleRow;

@@ -21,6 +21,8 @@ struct ViewContext {
     const app::Face& face;
     const scene::Scene& scene;
     std::function<void(const std::string& path)> tap;
+    // A tap on the answer sheet's cell of question `number`.
+    std::function<void(int number)> tapCell;
 };
 
 class ControlView;

@@ -38,23 +38,37 @@ namespace {
         return list;
     }
 
-    Json cell(const scene::Sheet& sheet, const scene::Cell& cell)
+    // The cell's number, chosen letter and verdict's mark, added to `into`.
+    Json withFace(const scene::Sheet& sheet, const scene::Cell& cell, Json into)
     {
-        Json attributes { { "aria-label", cell.name } };
-        std::string cls = "cell " + std::string(stateClass(cell.state));
-        if (cell.current) {
-            cls += " current";
-            attributes["aria-current"] = "step";
-        }
-        attributes["class"] = std::move(cls);
-        Json made = element("li", std::move(attributes));
-        made.push_back(textElement("span", "cell-number", std::to_string(cell.number)));
+        into.push_back(textElement("span", "cell-number", std::to_string(cell.number)));
         if (!cell.letter.empty())
-            made.push_back(textElement("b", "cell-letter", cell.letter));
+            into.push_back(textElement("b", "cell-letter", cell.letter));
         const auto mark = std::find_if(sheet.legend.begin(), sheet.legend.end(),
             [&](const scene::Sheet::LegendItem& item) { return item.state == cell.state; });
         if (mark != sheet.legend.end())
-            made.push_back(textElement("span", "cell-mark", mark->mark));
+            into.push_back(textElement("span", "cell-mark", mark->mark));
+        return into;
+    }
+
+    // A cell that opens its page holds a button with the cell's face and name, whose tap the
+    // page's script sends to the app with the cell's number.
+    Json cell(const scene::Sheet& sheet, const scene::Cell& cell)
+    {
+        Json named { { "aria-label", cell.name } };
+        if (cell.current)
+            named["aria-current"] = "step";
+        const std::string cls = "cell " + std::string(stateClass(cell.state))
+            + (cell.current ? " current" : "") + (cell.opensPage ? " opens" : "");
+        if (!cell.opensPage) {
+            named["class"] = cls;
+            return withFace(sheet, cell, element("li", std::move(named)));
+        }
+        named["type"] = "button";
+        named["class"] = "cell-open";
+        named["data-page"] = std::to_string(cell.number);
+        Json made = element("li", { { "class", cls } });
+        made.push_back(withFace(sheet, cell, element("button", std::move(named))));
         return made;
     }
 
