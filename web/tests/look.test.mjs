@@ -286,6 +286,21 @@ test('on a phone the scroll cue brings the options into view and answers nothing
   await page.close();
 });
 
+test('on an answer key page every option\'s text starts at the same place, tagged or not', async () => {
+  for (const size of [sizes[0], sizes[1]]) {
+    const { page, errors } = await open(size);
+    await scenes['answer key page'](page);
+    const lines = await page.$$eval('.key-option', (options) => options.map((option) => ({
+      tagged: option.querySelector('.tags') !== null,
+      left: option.querySelector('.option-text').getBoundingClientRect().left,
+    })));
+    assert.ok(lines.some((line) => line.tagged) && lines.some((line) => !line.tagged));
+    assert.deepEqual(lines.map((line) => line.left), lines.map(() => lines[0].left), `at ${size.width}x${size.height}`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});
+
 // Every option of every bank question, answered in turn from the first.
 async function walkPackage(page, exam, choice, each) {
   await page.goto(url);

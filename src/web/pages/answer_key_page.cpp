@@ -40,7 +40,8 @@ namespace {
         return "verdict unanswered";
     }
 
-    // All five options, the key's and the one chosen tagged in words as well as in colour.
+    // All five options, the key's and the one chosen tagged in words as well as in colour; a
+    // tag stands after the text, so every option's text starts at the same place.
     Json keyOptions(const scene::KeyQuestion& question)
     {
         Json list = element("ol", { { "class", "key-options" } });
@@ -48,9 +49,9 @@ namespace {
             Json line = element(
                 "li", { { "class", stateClass(option.state) }, { "aria-label", option.name } });
             line.push_back(textElement("span", "badge", option.letter));
+            line.push_back(markupElement("span", "option-text", option.text.html));
             if (!option.tags.empty())
                 line.push_back(textElement("span", "tags", option.tags));
-            line.push_back(markupElement("span", "option-text", option.text.html));
             list.push_back(std::move(line));
         }
         return list;
