@@ -2,6 +2,8 @@
 
 #include "qt/platform/qt_platform.h"
 #include "qt/widgets/answer_sheet.h"
+#include "qt/widgets/rich_text.h"
+#include "scenes.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -389,6 +391,25 @@ private slots:
         }
         QVERIFY(harness.click(pager + "/selanjutnya"));
         QCOMPARE(page(), 2);
+    }
+
+    void anAnswerKeyOptionsTextStartsAtTheSamePlaceTaggedOrNot()
+    {
+        WindowHarness harness({ 360, 640 });
+        testing_support::scenes().at(u"answer key page"_s)(harness);
+        QList<int> starts;
+        bool tagged = false;
+        for (const QFrame* option : harness.window.findChildren<QFrame*>()) {
+            if (!option->isVisible() || !option->accessibleName().startsWith(u"Pilihan "_s))
+                continue;
+            tagged = tagged || option->accessibleName().contains(u"kunci"_s);
+            const auto* text = option->findChild<qt::widgets::RichText*>();
+            QVERIFY(text);
+            starts.append(text->mapTo(&harness.window, QPoint()).x());
+        }
+        QCOMPARE(starts.size(), 5);
+        QVERIFY(tagged);
+        QCOMPARE(starts, QList<int>(5, starts.front()));
     }
 
     void aPaneIsThePagesOneScrollArea()

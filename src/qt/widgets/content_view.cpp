@@ -45,6 +45,33 @@ namespace {
         return frame;
     }
 
+    // An option's letter, as wide as the widest of the five, so every option's text starts at
+    // the same place.
+    class LetterLabel final : public QLabel {
+    public:
+        explicit LetterLabel(const std::string& letter)
+            : QLabel(toQString(letter))
+        {
+            setProperty("role", u"subheading"_s);
+            setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        }
+        QSize sizeHint() const override { return { widest(), QLabel::sizeHint().height() }; }
+        QSize minimumSizeHint() const override
+        {
+            return { widest(), QLabel::minimumSizeHint().height() };
+        }
+
+    private:
+        int widest() const
+        {
+            int width = 0;
+            for (const QChar letter : u"ABCDE"_s)
+                width = qMax(width, fontMetrics().horizontalAdvance(letter));
+            return width + contentsMargins().left() + contentsMargins().right();
+        }
+    };
+
     const char* lookOf(scene::KeyOption::State state)
     {
         switch (state) {
@@ -67,7 +94,7 @@ namespace {
         QFrame* frame = box(lookOf(option.state), row);
         frame->setAccessibleName(toQString(option.name));
         row->setSpacing(10);
-        row->addWidget(makePlainLabel(option.letter, "subheading"), 0, Qt::AlignTop);
+        row->addWidget(new LetterLabel(option.letter), 0, Qt::AlignTop);
         row->addWidget(makeBankText(option.text), 1);
         if (!option.tags.empty()) {
             QLabel* tags = makePlainLabel(option.tags, "tag");
