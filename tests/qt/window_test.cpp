@@ -74,6 +74,21 @@ bool clickCell(WindowHarness& harness, const std::string& path)
     return true;
 }
 
+// Whether all of `widget` shows: inside the window and inside every scroll area it stands in.
+bool wholeInView(const QWidget& widget, const QWidget& window)
+{
+    if (!widget.isVisible())
+        return false;
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* area = qobject_cast<const QScrollArea*>(up)) {
+            const QRect shown(widget.mapTo(area->viewport(), QPoint()), widget.size());
+            if (!area->viewport()->rect().contains(shown))
+                return false;
+        }
+    }
+    return window.rect().contains(QRect(widget.mapTo(&window, QPoint()), widget.size()));
+}
+
 // Answers question by question: the key where `right` says so, otherwise the option after it.
 void answerAgainstKeys(WindowHarness& harness, int index, int count, int rightCount)
 {
@@ -329,6 +344,36 @@ private slots:
         for (int number = 1; number <= info.questionCount; ++number)
             QCOMPARE(harness.widget(markPath(info, number))->accessibleName(),
                 u"Soal %1, belum dijawab"_s.arg(number));
+    }
+
+    void theRetryPromptOpensWithTheScoreInView_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360x640") << QSize(360, 640);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void theRetryPromptOpensWithTheScoreInView()
+    {
+        QFETCH(QSize, size);
+        WindowHarness harness(size);
+        testing_support::scenes().at(u"score"_s)(harness);
+        // Scrolled to the retry button first, as a student reaches it.
+        QPushButton* retry = harness.button("ulangi");
+        QVERIFY(retry);
+        const QScrollArea* body = nullptr;
+        for (QWidget* up = retry->parentWidget(); up && !body; up = up->parentWidget())
+            body = qobject_cast<QScrollArea*>(up);
+        QVERIFY(body);
+        const_cast<QScrollArea*>(body)->ensureWidgetVisible(retry);
+        harness.flush();
+        QVERIFY(harness.click("ulangi"));
+        harness.flush();
+        QVERIFY(wholeInView(*harness.widget("total"), harness.window));
+        QVERIFY(harness.button("mulaiulangi"));
+        QVERIFY(wholeInView(*harness.button("mulaiulangi"), harness.window));
+        QVERIFY(harness.click("mulaiulangi"));
+        QCOMPARE(harness.screen(), package(3).firstQuestionScreen());
     }
 
     void answerKeyShowsTheKeyAndTheStudentsOwnAnswer()

@@ -286,6 +286,34 @@ test('on a phone the scroll cue brings the options into view and answers nothing
   await page.close();
 });
 
+test('the retry prompt opens with the score in view, and its button in reach', async () => {
+  for (const size of sizes) {
+    const { page, errors } = await open(size);
+    await scenes['score'](page);
+    // Scrolled to the retry button first, as a student reaches it.
+    const retry = await page.waitForSelector('[data-tap="ulangi"]', { visible: true });
+    await retry.evaluate((element) => element.scrollIntoView({ block: 'end' }));
+    await retry.click();
+    await page.waitForSelector('[data-tap="mulaiulangi"]', { visible: true });
+    const inView = await page.evaluate(() => {
+      const within = (inner, outer) => inner.top >= outer.top && inner.bottom <= outer.bottom
+        && inner.left >= outer.left && inner.right <= outer.right;
+      const window = { top: 0, left: 0, bottom: innerHeight, right: innerWidth };
+      const score = document.querySelector('.score').getBoundingClientRect();
+      const body = document.querySelector('main').getBoundingClientRect();
+      const start = document.querySelector('[data-tap="mulaiulangi"]');
+      const box = start.getBoundingClientRect();
+      const under = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return { score: within(score, body) && within(score, window), start: within(box, window) && start.contains(under) };
+    });
+    assert.deepEqual(inView, { score: true, start: true }, `at ${size.width}x${size.height}`);
+    await page.click('[data-tap="mulaiulangi"]');
+    await page.waitForFunction(() => document.body.innerText.includes('Soal 1 dari 40'), { timeout: 5000 });
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});
+
 test('on an answer key page every option\'s text starts at the same place, tagged or not', async () => {
   for (const size of [sizes[0], sizes[1]]) {
     const { page, errors } = await open(size);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qt::pages {
@@ -39,7 +40,6 @@ ScorePage::ScorePage(const ViewContext& context, model::PackageId package)
     , m_breakdown(makePlainLabel({}))
     , m_weakest(makePlainLabel({}, "muted"))
     , m_buttons(new QVBoxLayout)
-    , m_retrySlot(new QVBoxLayout)
 {
     if (context.scene.header)
         m_frame.title().setText(toQString(context.scene.header->title));
@@ -70,7 +70,6 @@ ScorePage::ScorePage(const ViewContext& context, model::PackageId package)
     column.addWidget(card);
     m_buttons->setSpacing(10);
     column.addLayout(m_buttons);
-    column.addLayout(m_retrySlot);
     column.addStretch();
 }
 
@@ -84,18 +83,12 @@ void ScorePage::syncPage()
     widgets::setTextIfChanged(*m_weakest, toQString(score->weakest));
     widgets::setShownIfChanged(*m_weakest, !score->weakest.empty());
     widgets::followOrder(*m_buttons, score->buttons);
-    // The retry prompt opens below the buttons; bring it into view when it does.
+    // The retry prompt opens in the footer, always in reach, and the body goes back to its top:
+    // the score it asks to wipe stays in view beside it.
     const bool retryShown = score->retry.has_value();
-    if (retryShown && !m_retryShown) {
-        // Queued, so the layout has given the prompt its place first.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_retry)
-                    m_frame.body().ensureWidgetVisible(m_retry);
-            },
-            Qt::QueuedConnection);
-    }
+    m_frame.updateFooter();
+    if (retryShown && !m_retryShown)
+        m_frame.body().verticalScrollBar()->setValue(0);
     m_retryShown = retryShown;
 }
 
@@ -125,8 +118,7 @@ ControlView* ScorePage::createChild(const stage::Control& child, const std::stri
                 const scene::ScoreScreen* score = scoreOf(scene);
                 return score && score->retry ? &*score->retry : nullptr;
             });
-        m_retrySlot->addWidget(prompt);
-        m_retry = prompt;
+        m_frame.footer().addWidget(prompt, 1);
         return prompt;
     }
     default:

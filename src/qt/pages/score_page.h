@@ -3,15 +3,9 @@
 #include "qt/pages/page.h"
 #include "qt/widgets/page_frame.h"
 
-#include <QPointer>
-
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
-
-namespace qt::widgets {
-class PromptView;
-}
 
 namespace qt::pages {
 
@@ -34,8 +28,6 @@ private:
     QLabel* m_breakdown;
     QLabel* m_weakest;
     QVBoxLayout* m_buttons;
-    QVBoxLayout* m_retrySlot;
-    QPointer<widgets::PromptView> m_retry;
     bool m_retryShown = false;
 };
 

@@ -46,9 +46,11 @@ Json page(const scene::Scene& scene, const scene::ScoreScreen& score)
     for (const scene::Button& each : score.buttons)
         buttons.push_back(button(each));
     frame.column.push_back(std::move(buttons));
+    // The retry prompt opens in the footer, always in reach, and the body starts again at its
+    // top: the score it asks to wipe stays in view beside it.
     if (score.retry)
-        frame.column.push_back(promptCard(*score.retry, "card prompt", "group"));
-    return frame.page(scene, scrollKeyOf(scene.screen));
+        frame.footer.push_back(promptCard(*score.retry, "card prompt", "group"));
+    return frame.page(scene, scrollKeyOf(scene.screen) + (score.retry ? "/retry" : ""));
 }
 
 } // namespace web::pages
