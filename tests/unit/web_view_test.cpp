@@ -130,10 +130,15 @@ struct Drawing {
                 lines(node);
                 return;
             }
-            // A control, a sheet cell or a picture is said by its name alone; the scroll cue
-            // shows only while options lie below the fold, which the view alone knows.
+            // A control, a sheet cell or a picture is said by its name alone (a cell that opens
+            // its page by its button's); the scroll cue shows only while options lie below the
+            // fold, which the view alone knows.
             if (hasClass(node, "scroll-cue") || node[1].contains("hidden"))
                 return;
+            if (hasClass(node, "cell") && node.size() == 3 && node[2][0] == "button") {
+                walk(node[2]);
+                return;
+            }
             if (node[0] == "button" || node[0] == "img" || hasClass(node, "cell")
                 || hasClass(node, "globe")) {
                 name(nameOf(node));
@@ -411,6 +416,28 @@ TEST_F(WebViewTest, theSheetMarksRightAndWrongOnceTheScoreIsKnown)
         EXPECT_EQ(plainWords(Drawing::textOf(cells[i])),
             std::to_string(i + 1) + " B " + (right ? "✓" : "✗"));
     }
+}
+
+// On the answer key a cell is a button named as the cell, which the page's script sends to the
+// app with the number it carries.
+TEST_F(WebViewTest, onTheAnswerKeyEachCellIsAButtonThatOpensItsPage)
+{
+    mainScenes().at("score")(harness);
+    EXPECT_TRUE(drawing().withClass("cell-open").empty());
+    tap("Kunci jawaban");
+    const scene::Scene scene = composed();
+    const auto opens = Drawing(scene).withClass("cell-open");
+    ASSERT_EQ(opens.size(), scene.sheet->cells.size());
+    for (std::size_t i = 0; i < opens.size(); ++i) {
+        const scene::Cell& cell = scene.sheet->cells[i];
+        EXPECT_EQ(opens[i][0], "button");
+        EXPECT_EQ(Drawing::attribute(opens[i], "data-page"), std::to_string(cell.number));
+        EXPECT_EQ(Drawing::nameOf(opens[i]), cell.name);
+    }
+    EXPECT_EQ(harness.app.tapCell(std::stoi(Drawing::attribute(opens[29], "data-page"))),
+        stage::TapOutcome::Ran);
+    EXPECT_TRUE(drawing().shows("Soal 30 dari 40"));
+    expectEveryTappableControlDrawn();
 }
 
 TEST_F(WebViewTest, theLayoutRulesReachTheStylesheetAsCustomProperties)
