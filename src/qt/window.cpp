@@ -127,12 +127,6 @@ void Window::deliverKey()
     refresh();
 }
 
-void Window::deliverCellTap(int number)
-{
-    m_app.tapCell(number);
-    refresh();
-}
-
 bool Window::isGuarded() const
 {
     return m_clock() - m_sightChangedAt < kTapGuard;
@@ -146,8 +140,10 @@ void Window::deliverPress(const std::string& path)
 
 void Window::deliverCellPress(int number)
 {
-    if (!isGuarded())
-        deliverCellTap(number);
+    if (isGuarded())
+        return;
+    m_app.tapCell(number);
+    refresh();
 }
 
 Window::Sight Window::currentSight() const

@@ -64,7 +64,6 @@ public:
     // Brings the widgets in line with what changed on the stage.
     void refresh();
     void deliverTap(const std::string& path);
-    void deliverCellTap(int number);
     void deliverKey();
 
     // The widget that shows `control`, or null when it has none.

@@ -412,7 +412,7 @@ private slots:
 
     void aSheetCellOpensItsAnswerKeyPageAndOnlyThere()
     {
-        const auto& info = package(2);
+        const auto& info = package(0);
         WindowHarness harness({ 360, 640 });
         startPackage(harness, info);
         harness.answer(2, 'a');
@@ -427,12 +427,14 @@ private slots:
 
         const std::string pager(info.pager);
         const auto page = [&] { return harness.control(pager)->sequence()->position(); };
-        for (const int number : { 40, 17, 1 }) {
+        // The last page, a page whose content stands in a pane, the first.
+        for (const int number : { 50, 40, 1 }) {
             QVERIFY(clickCell(harness, markPath(info, number)));
             QCOMPARE(page(), number);
             QCOMPARE(harness.screen(), info.answerKeyScreen());
-            QVERIFY(showsText(harness.window, u"Soal %1 dari 40"_s.arg(number)));
+            QVERIFY(showsText(harness.window, u"Soal %1 dari 50"_s.arg(number)));
             QVERIFY(cellAt(harness, markPath(info, number))->cell().current);
+            QCOMPARE(harness.widget(pager + "/pane") != nullptr, number == 40);
         }
         QVERIFY(harness.click(pager + "/selanjutnya"));
         QCOMPARE(page(), 2);
