@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the first load's main-thread time goes: loads the site (or the one file) in headless
 // Chromium at 360x640 with the CPU slowed 4x, as Lighthouse's mobile audit assumes, records a
-// performance trace and prints each task over 50 ms with the events that took its time.
-// Run as: node web/trace.mjs [site|file] [seconds to record, default 4]
+// performance trace and prints each task over 50 ms with the events that took its time; with
+// "chosen", it then goes on to UN Paket 01's first screen, where that package is read.
+// Run as: node web/trace.mjs [site|file] [seconds to record, default 4] [chosen]
 import { readFileSync, rmSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { tmpdir } from 'node:os';
@@ -15,6 +16,7 @@ const repo = join(dirname(fileURLToPath(import.meta.url)), '..');
 const site = process.env.LATIHAN_SITE || join(repo, 'build-web', 'site');
 const oneFile = process.argv[2] === 'file';
 const seconds = Number(process.argv[3] || 4);
+const toPackage = process.argv[4] === 'chosen';
 const longTaskMs = 50;
 
 const browser = await launchChromium();
@@ -29,6 +31,13 @@ try {
   await page.tracing.start({ path: traceFile, categories: ['devtools.timeline', 'v8', 'v8.wasm', 'disabled-by-default-devtools.timeline'] });
   await page.goto(oneFile ? pathToFileURL(join(site, '..', 'latihan-geografi.html')).href : url);
   await new Promise((done) => setTimeout(done, seconds * 1000));
+  if (toPackage) {
+    for (const name of ['Mulai', 'UN, Ujian Nasional', 'UN Paket 01']) {
+      await (await page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`)).click();
+    }
+    await page.waitForSelector('::-p-aria([name="Mulai mengerjakan"][role="button"])');
+    await new Promise((done) => setTimeout(done, 2000));
+  }
   await page.tracing.stop();
 } finally {
   await browser.close();
