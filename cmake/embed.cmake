@@ -1,5 +1,7 @@
 # Writes a C++ source holding the bytes of every file given in FILES (paths below BASE).
-# Run as: cmake -DBASE=... -DOUTPUT=... -DFILES="a;b" -P embed.cmake
+# Run as: cmake -DBASE=... -DOUTPUT=... -DFILES="a;b" [-DOUTLINED="b"] -P embed.cmake
+# A picture in OUTLINED is served beside the app as a file of its own: only its root element,
+# which gives its size, is compiled in.
 # A bound far above any real file (the largest holds 94 KB), so that an oversized one is named at
 # once instead of costing minutes and gigabytes of compiling.
 set(max_bytes 4194304)
@@ -14,7 +16,17 @@ set(body "")
 set(table "")
 set(index 0)
 foreach(file IN LISTS FILES)
-  file(READ "${BASE}/${file}" hex HEX)
+  list(FIND OUTLINED "${file}" outlined)
+  if(outlined GREATER -1)
+    file(READ "${BASE}/${file}" svg)
+    string(REGEX MATCH "<svg[^>]*>" root "${svg}")
+    if(NOT root)
+      message(FATAL_ERROR "content/${file} has no <svg> element")
+    endif()
+    string(HEX "${root}</svg>" hex)
+  else()
+    file(READ "${BASE}/${file}" hex HEX)
+  endif()
   string(LENGTH "${hex}" hexLength)
   math(EXPR size "${hexLength} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")

@@ -15,4 +15,8 @@ add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# Whole-program optimisation: a smaller wasm to download, and less of it to compile.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 find_program(NODE_EXECUTABLE node REQUIRED)

@@ -23,6 +23,27 @@ for (const folder of ['pictures', 'art']) {
   }
 }
 
+// The wasm goes in as base64: it is decoded a piece a turn, so that no turn keeps the page from
+// answering for long, and compiled off the page's thread as the site's is.
+function instantiateInPieces(text) {
+  return (imports, receive) => {
+    const piece = 1 << 16; // base64 characters a turn, whole groups of four
+    const padding = text.endsWith('==') ? 2 : text.endsWith('=') ? 1 : 0;
+    const bytes = new Uint8Array((text.length / 4) * 3 - padding);
+    let at = 0;
+    const step = () => {
+      const part = atob(text.slice(at, at + piece));
+      const offset = (at / 4) * 3;
+      for (let i = 0; i < part.length; ++i) bytes[offset + i] = part.charCodeAt(i);
+      at += piece;
+      if (at < text.length) setTimeout(step, 0);
+      else WebAssembly.instantiate(bytes, imports).then(({ instance, module }) => receive(instance, module));
+    };
+    setTimeout(step, 0);
+    return {};
+  };
+}
+
 let page = read('index.html').toString();
 const replaceOnce = (from, to) => {
   if (!page.includes(from)) throw new Error(`index.html no longer holds ${from}`);
@@ -36,7 +57,7 @@ const wasm = read('latihan.wasm').toString('base64');
 replaceOnce('<script src="latihan.js" async></script>',
   '<script>\n'
   + `window.latihanFiles = ${JSON.stringify(files)};\n`
-  + `Module.wasmBinary = Uint8Array.from(atob('${wasm}'), (c) => c.charCodeAt(0));\n`
+  + `Module.instantiateWasm = (${instantiateInPieces})('${wasm}');\n`
   + '</script>\n'
   + `<script>\n${scriptText(read('latihan.js').toString())}</script>`);
 // The policy names each inline script by its hash: the one file's scripts are inline, so its

@@ -33,6 +33,15 @@ const PackageItems& BankSource::items(std::string_view suffix) const
     return *read;
 }
 
+bool BankSource::isRead(std::string_view suffix) const
+{
+    if (m_bank)
+        return true;
+    const auto rule = std::find_if(m_rules.begin(), m_rules.end(),
+        [&](const PackageRules& rules) { return rules.suffix == suffix; });
+    return rule != m_rules.end() && m_read[static_cast<std::size_t>(rule - m_rules.begin())];
+}
+
 bool BankSource::readNext() const
 {
     const auto unread = std::find(m_read.begin(), m_read.end(), nullptr);

@@ -20,6 +20,8 @@ public:
 
     // Throws BankError when the package's file breaks a rule.
     const PackageItems& items(std::string_view suffix) const;
+    // Whether the package's items are at hand without reading its file.
+    bool isRead(std::string_view suffix) const;
     // Reads the first package not read yet, for a host's idle moments; false once all are.
     bool readNext() const;
 

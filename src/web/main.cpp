@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web app: the app on the browser platform, redrawn into the page after every event.
 #include "app/app.h"
+#include "packages/catalogue.h"
 #include "scene/words.h"
 #include "web/platform/web_platform.h"
 #include "web/view.h"
@@ -24,7 +25,8 @@ EM_JS(void, jsLeave, (const char* title, const char* heading, const char* messag
 EM_JS(void, jsDebugLine, (const char* line, int length),
     { console.log(UTF8ToString(line, length)); });
 EM_JS(void, jsFail, (const char* message), { Module.latihan.fail(UTF8ToString(message)); });
-EM_JS(void, jsReadAhead, (), { Module.latihan.readAhead(); });
+EM_JS(void, jsReadChosen, (), { Module.latihan.readChosen(); });
+EM_JS(void, jsDrawNext, (), { Module.latihan.drawNext(); });
 
 // The running app; the page lives as long as it does.
 struct WebApp {
@@ -39,10 +41,18 @@ struct WebApp {
         const auto drawing = view->update();
         if (!drawing)
             return;
-        if (drawing->kind == web::View::Kind::Clock)
+        if (drawing->kind == web::View::Kind::Clock) {
             jsRenderClock(drawing->json.c_str());
-        else
-            jsRender(drawing->json.c_str());
+            return;
+        }
+        jsRender(drawing->json.c_str());
+        if (const auto package = app->face().screen().package; package && !read(*package))
+            jsReadChosen();
+    }
+
+    bool read(model::PackageId package) const
+    {
+        return app->bank().isRead(packages::infoOf(package).suffix);
     }
 };
 
@@ -90,13 +100,14 @@ EMSCRIPTEN_KEEPALIVE void latihanKey()
     });
 }
 
-// Reads the next package of the bank, one a turn after the first screen so that no turn keeps
-// the page from answering a tap for long; false once all are read.
-EMSCRIPTEN_KEEPALIVE int latihanReadAhead()
+// Reads the package the student chose, in a turn of its own once its first screen is drawn:
+// no package is read on the way to the first screen, and none before it is chosen.
+EMSCRIPTEN_KEEPALIVE void latihanReadChosen()
 {
-    bool more = false;
-    guarded([&more] { more = theApp->app->bank().readNext(); });
-    return more ? 1 : 0;
+    guarded([] {
+        if (const auto package = theApp->app->face().screen().package)
+            theApp->app->bank().items(packages::infoOf(*package).suffix);
+    });
 }
 
 // The layout rules for the page's size, as the style of its root element.
@@ -105,6 +116,11 @@ EMSCRIPTEN_KEEPALIVE const char* latihanLayout(int width, int height)
     static std::string style;
     style = web::layoutStyle(width, height);
     return style.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void latihanDraw()
+{
+    guarded([] { theApp->redraw(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void latihanWake()
@@ -133,7 +149,7 @@ int main()
     webApp.platform->onDelivered = [] { webApp.redraw(); };
     theApp = &webApp;
     webApp.app->start();
-    webApp.redraw();
-    jsReadAhead();
+    // The page already shows the first screen: drawing it over waits for a turn of its own.
+    jsDrawNext();
     return 0;
 }

@@ -518,8 +518,11 @@ TEST(BankSourceTest, readsEachPackageWhenFirstAskedForAndOnlyOnce)
 {
     const content::Bank bank = app::loadEmbeddedBank();
     const content::BankSource source = app::embeddedBankSource();
+    EXPECT_FALSE(source.isRead("geo13"));
     const content::PackageItems& geo13 = source.items("geo13");
     EXPECT_EQ(&source.items("geo13"), &geo13); // read once, kept
+    EXPECT_TRUE(source.isRead("geo13"));
+    EXPECT_FALSE(source.isRead("geo"));
     EXPECT_EQ(geo13.questions.size(), bank.find("geo13")->questions.size());
     int read = 0;
     while (source.readNext())

@@ -216,12 +216,13 @@
         call('latihanWake');
       }, Math.ceil(delayMs) + 1);
     },
-    // The bank's packages, one a turn once the first screen stands.
-    readAhead() {
-      const step = () => {
-        if (!left && Module._latihanReadAhead()) setTimeout(step, 0);
-      };
-      setTimeout(step, 0);
+    // The app's first drawing, in a turn after the one it started in.
+    drawNext() {
+      setTimeout(() => Module._latihanDraw(), 0);
+    },
+    // The chosen package is read in a turn of its own, after its first screen is painted.
+    readChosen() {
+      requestAnimationFrame(() => setTimeout(() => call('latihanReadChosen'), 0));
     },
     cancelWake() {
       clearTimeout(wakeTimer);
