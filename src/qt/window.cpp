@@ -444,6 +444,10 @@ void Window::applyLayout(const scene::Layout& layout)
     // The application's font, so widgets made before they join the window measure alike.
     QApplication::setFont(widgets::theme::baseFont(layout.bodyPx));
     setStyleSheet(widgets::theme::styleSheet(layout.bodyPx));
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (auto* scaled = dynamic_cast<widgets::theme::Scaled*>(widget))
+            scaled->followLayout();
+    }
 }
 
 void Window::resizeEvent(QResizeEvent* event)

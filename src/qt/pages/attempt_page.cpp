@@ -215,6 +215,14 @@ void AttemptPage::buildAhead()
     m_ahead.widget->render(&scratch);
 }
 
+void AttemptPage::followLayout()
+{
+    if (!m_ahead.widget)
+        return;
+    dropAhead();
+    m_aheadTimer.start();
+}
+
 void AttemptPage::dropAhead()
 {
     if (!m_ahead.widget)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "qt/pages/page.h"
+#include "qt/widgets/theme.h"
+
+#include <QPointer>
 
 class QGraphicsOpacityEffect;
 class QHBoxLayout;
@@ -14,12 +17,13 @@ namespace qt::pages {
 
 // The opening: the globe draws itself while the title fades in; its last screen is the title
 // screen with its start button.
-class OpeningPage final : public Page {
+class OpeningPage final : public Page, public widgets::theme::Scaled {
 public:
     explicit OpeningPage(const ViewContext& context);
 
     void setScreen(const model::Screen& screen) override;
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
+    void followLayout() override;
 
 private:
     const ViewContext& m_context;
@@ -30,6 +34,7 @@ private:
     QGraphicsOpacityEffect* m_subtitleFade;
     QHBoxLayout* m_buttonRow;
     QWidget* m_placeholder = nullptr; // holds the start button's place until it comes
+    QPointer<QWidget> m_start;
 };
 
 } // namespace qt::pages

@@ -2,6 +2,7 @@
 
 #include "model/facts.h"
 #include "qt/widgets/control_view.h"
+#include "qt/widgets/theme.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,13 +57,14 @@ private:
 // The answer sheet of one package: a compact grid with a cell per multiple-choice question,
 // small enough that fifty fit a phone's width, under its title and, with verdicts, a legend of
 // their marks. It shows the scene's sheet; it records nothing.
-class AnswerSheet final : public QWidget {
+class AnswerSheet final : public QWidget, public theme::Scaled {
 public:
     explicit AnswerSheet(model::PackageId package, QWidget* parent = nullptr);
 
     model::PackageId package() const { return m_package; }
     AnswerCell* createCell(int number);
     void showSheet(const scene::Sheet& sheet);
+    void followLayout() override { arrange(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

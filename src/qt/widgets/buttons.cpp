@@ -102,14 +102,20 @@ namespace {
 OptionButton::OptionButton(const QString& richText, const QString& letter, QWidget* parent)
     : WrappingButton(richText, "option", parent)
     , m_letter(letter)
-    , m_badgeSide(fontMetrics().height() * 2)
+    , m_badgePlace(new QSpacerItem(0, 0))
 {
-    // The badge's place; a spacer gets no spacing after it, so it takes that in its width.
-    auto& row = static_cast<QHBoxLayout&>(*layout());
-    row.insertItem(0,
-        new QSpacerItem(
-            m_badgeSide + row.spacing(), m_badgeSide, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    static_cast<QHBoxLayout&>(*layout()).insertItem(0, m_badgePlace);
+    followLayout();
     setAttribute(Qt::WA_Hover); // the push button then repaints as the pointer comes and goes
+}
+
+void OptionButton::followLayout()
+{
+    m_badgeSide = fontMetrics().height() * 2;
+    // A spacer gets no spacing after it, so the badge's place takes that in its width.
+    m_badgePlace->changeSize(m_badgeSide + layout()->spacing(), m_badgeSide, QSizePolicy::Fixed,
+        QSizePolicy::Fixed);
+    layout()->invalidate();
 }
 
 void OptionButton::paintEvent(QPaintEvent*)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "qt/widgets/control_view.h"
+#include "qt/widgets/theme.h"
 
 #include <QPushButton>
+
+class QSpacerItem;
 
 class QLabel;
 
@@ -31,16 +34,19 @@ private:
 // An answer option: the bank's text after a round badge with the option's letter. It draws
 // its own box and badge, as the style sheet would, without working the sheet's rules out
 // for every frame: a question's screen is mostly its options.
-class OptionButton : public WrappingButton {
+class OptionButton : public WrappingButton, public theme::Scaled {
 public:
     OptionButton(const QString& richText, const QString& letter, QWidget* parent = nullptr);
+
+    void followLayout() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_letter;
-    int m_badgeSide;
+    QSpacerItem* m_badgePlace;
+    int m_badgeSide = 0;
 };
 
 // The corner menu's closed face: a round sand button with three lines. Like every control's

@@ -153,6 +153,11 @@ QRectF CornerMenuView::panelRect() const
 void CornerMenuView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    followLayout();
+}
+
+void CornerMenuView::followLayout()
+{
     m_panel->setFixedWidth(qRound(panelRect().width()));
 }
 

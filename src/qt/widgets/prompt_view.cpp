@@ -18,9 +18,10 @@ PromptView::PromptView(const ViewContext& context, Look look, Source source)
     : m_context(context)
     , m_look(look)
     , m_source(std::move(source))
+    , m_card(new QFrame)
     , m_row(new QHBoxLayout)
 {
-    auto* card = new QFrame;
+    QWidget* card = m_card;
     auto* inner = new QVBoxLayout(card);
     inner->setSpacing(10);
     if (m_look != Look::Buttons) {
@@ -36,7 +37,6 @@ PromptView::PromptView(const ViewContext& context, Look look, Source source)
     if (m_look == Look::Overlay) {
         card->setObjectName(u"dialogCard"_s);
         inner->setContentsMargins(18, 16, 18, 16);
-        card->setMaximumWidth(fontMetrics().averageCharWidth() * 56);
         outer->setContentsMargins(16, 16, 16, 16);
         // Stretches rather than alignment, so the card's wrapped text gets the height it needs.
         auto* row = new QHBoxLayout;
@@ -56,7 +56,14 @@ PromptView::PromptView(const ViewContext& context, Look look, Source source)
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(card);
     }
+    followLayout();
     showPrompt();
+}
+
+void PromptView::followLayout()
+{
+    if (m_look == Look::Overlay)
+        m_card->setMaximumWidth(fontMetrics().averageCharWidth() * 56);
 }
 
 void PromptView::sync(const stage::Control&)
