@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QSessionManager>
@@ -448,6 +449,10 @@ void Window::applyLayout(const scene::Layout& layout)
         if (auto* scaled = dynamic_cast<widgets::theme::Scaled*>(widget))
             scaled->followLayout();
     }
+    // The resize laid the widgets out in the old type before it reached the window: again.
+    for (QLayout* laidOut : findChildren<QLayout*>())
+        laidOut->invalidate();
+    settleLayouts();
 }
 
 void Window::resizeEvent(QResizeEvent* event)

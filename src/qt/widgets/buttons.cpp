@@ -113,8 +113,8 @@ void OptionButton::followLayout()
 {
     m_badgeSide = fontMetrics().height() * 2;
     // A spacer gets no spacing after it, so the badge's place takes that in its width.
-    m_badgePlace->changeSize(m_badgeSide + layout()->spacing(), m_badgeSide, QSizePolicy::Fixed,
-        QSizePolicy::Fixed);
+    m_badgePlace->changeSize(
+        m_badgeSide + layout()->spacing(), m_badgeSide, QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout()->invalidate();
 }
 

@@ -92,8 +92,11 @@ int CentredColumn::contentWidthFor(Width measure) const
 void CentredColumn::fit()
 {
     const QMargins margins = marginsFor(m_width);
-    if (layout()->contentsMargins() != margins)
-        layout()->setContentsMargins(margins);
+    if (layout()->contentsMargins() == margins)
+        return;
+    layout()->setContentsMargins(margins);
+    // Now: a resize met inside a layout pass would have the posted pass find nothing to do.
+    layout()->activate();
 }
 
 namespace {
