@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
+#include <QtMath>
 
 namespace qt::widgets {
 
@@ -72,6 +74,38 @@ bool WrappingButton::hasHeightForWidth() const
 int WrappingButton::heightForWidth(int width) const
 {
     return layout()->totalHeightForWidth(width);
+}
+
+int WrappingButton::oneLineWidth() const
+{
+    m_label->ensurePolished(); // in the weight the style sheet gives a button's label
+    QTextDocument text;
+    text.setDocumentMargin(0);
+    text.setDefaultFont(m_label->font());
+    text.setHtml(m_label->text());
+    const QMargins margins = layout()->contentsMargins();
+    // The border the focus draws comes on top of the layout's margins.
+    constexpr int kFocusBorder = 3;
+    return qCeil(text.idealWidth()) + margins.left() + margins.right() + 2 * kFocusBorder;
+}
+
+void stackWhenCrowded(QBoxLayout& row, int width)
+{
+    // The buttons share the row alike, so the widest label sets every button's width.
+    int widest = 0;
+    int shown = 0;
+    for (int index = 0; index < row.count(); ++index) {
+        const auto* button = dynamic_cast<const WrappingButton*>(row.itemAt(index)->widget());
+        // Counted shown or not: a prompt's buttons show together, once their controls do.
+        if (!button)
+            continue;
+        widest = qMax(widest, button->oneLineWidth());
+        ++shown;
+    }
+    const int needed = widest * shown + row.spacing() * qMax(0, shown - 1);
+    const auto direction = needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (row.direction() != direction)
+        row.setDirection(direction);
 }
 
 void WrappingButton::paintEvent(QPaintEvent*)

@@ -5,9 +5,9 @@
 
 #include <QPushButton>
 
-class QSpacerItem;
-
+class QBoxLayout;
 class QLabel;
+class QSpacerItem;
 
 namespace qt::widgets {
 
@@ -22,6 +22,8 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
+    // The width that keeps its label on one line.
+    int oneLineWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +32,10 @@ protected:
 private:
     QLabel* m_label;
 };
+
+// Stands the buttons of `row` side by side where each keeps its label on one line in `width`,
+// else one above the other.
+void stackWhenCrowded(QBoxLayout& row, int width);
 
 // An answer option: the bank's text after a round badge with the option's letter. It draws
 // its own box and badge, as the style sheet would, without working the sheet's rules out

@@ -9,6 +9,7 @@
 
 class QFrame;
 class QGridLayout;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -52,7 +53,7 @@ private:
     QLabel* m_message;
     QVBoxLayout* m_items;
     QVBoxLayout* m_inner;
-    QHBoxLayout* m_actions;
+    QBoxLayout* m_actions;
     QLabel* m_version;
 };
 

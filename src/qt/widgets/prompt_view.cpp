@@ -64,6 +64,24 @@ void PromptView::followLayout()
 {
     if (m_look == Look::Overlay)
         m_card->setMaximumWidth(fontMetrics().averageCharWidth() * 56);
+    arrangeButtons();
+}
+
+void PromptView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeButtons();
+}
+
+void PromptView::arrangeButtons()
+{
+    const QMargins outer = layout()->contentsMargins();
+    // The overlay's card takes 100 of the 102 shares of its row, up to its widest.
+    const int room = width() - outer.left() - outer.right();
+    const int card
+        = m_look == Look::Overlay ? qMin(m_card->maximumWidth(), room * 100 / 102) : room;
+    const QMargins inner = m_card->layout()->contentsMargins();
+    stackWhenCrowded(*m_row, card - inner.left() - inner.right());
 }
 
 void PromptView::sync(const stage::Control&)
@@ -85,6 +103,7 @@ void PromptView::showPrompt()
         setShownIfChanged(*m_message, !prompt->message.empty());
     }
     followOrder(*m_row, prompt->buttons);
+    arrangeButtons();
 }
 
 ControlView* PromptView::createChild(const stage::Control& child, const std::string& path)

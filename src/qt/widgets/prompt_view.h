@@ -36,9 +36,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showPrompt();
+    // The buttons side by side where their labels fit so, else one above the other.
+    void arrangeButtons();
 
     const ViewContext& m_context;
     Look m_look;
