@@ -28,7 +28,7 @@ const updating = process.env.LATIHAN_UPDATE_RENDERS === '1';
 
 // The sizes, each with the body type the app's layout rules give it.
 const sizes = [
-  { width: 360, height: 640, bodyPx: 13, axe: true },
+  { width: 360, height: 640, bodyPx: 15, axe: true },
   { width: 1280, height: 800, bodyPx: 16, axe: true },
   { width: 1920, height: 1080, bodyPx: 22, axe: false },
 ];
@@ -226,7 +226,7 @@ test('a window resized from a phone\'s size to a laptop\'s lays the question out
   // A desktop window: a phone's emulation would reload the page when it ends.
   const { page, errors } = await open(sizes[0], { desktop: true });
   await scenes['question with a picture'](page);
-  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), '13px');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), '15px');
   await page.setViewport({ width: 1280, height: 800 });
   await page.waitForFunction(() => getComputedStyle(document.documentElement).fontSize === '16px');
   await looksAsItsReference(page, 'question with a picture', sizes[1]);
