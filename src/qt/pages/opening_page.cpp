@@ -53,6 +53,7 @@ OpeningPage::OpeningPage(const ViewContext& context)
     QSizePolicy policy = m_placeholder->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     m_placeholder->setSizePolicy(policy);
+    m_placeholder->setMostCharacters(widgets::kActionCharacters);
     m_placeholder->hide();
     m_buttonRow->addStretch(1);
     m_buttonRow->addWidget(m_placeholder, 3);
@@ -64,10 +65,6 @@ OpeningPage::OpeningPage(const ViewContext& context)
 void OpeningPage::followLayout()
 {
     layout()->setContentsMargins(20, widgets::theme::cornerSize(*this) + 16, 20, 28);
-    for (QWidget* button : { m_placeholder, m_start.data() }) {
-        if (button)
-            button->setMaximumWidth(fontMetrics().averageCharWidth() * 36);
-    }
 }
 
 void OpeningPage::setScreen(const model::Screen&)
@@ -85,7 +82,7 @@ ControlView* OpeningPage::createChild(const stage::Control& child, const std::st
         return nullptr;
     widgets::ActionView* button
         = widgets::makeActionButton(m_context, scene::button(m_context.face, child, path));
-    m_start = button;
+    button->setMostCharacters(widgets::kActionCharacters);
     if (m_placeholder) {
         delete m_buttonRow->replaceWidget(m_placeholder, button);
         delete m_placeholder;
@@ -93,7 +90,6 @@ ControlView* OpeningPage::createChild(const stage::Control& child, const std::st
     } else {
         m_buttonRow->insertWidget(1, button, 3);
     }
-    followLayout();
     return button;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "qt/pages/page.h"
+#include "qt/widgets/buttons.h"
 #include "qt/widgets/theme.h"
-
-#include <QPointer>
 
 class QGraphicsOpacityEffect;
 class QHBoxLayout;
@@ -33,8 +32,7 @@ private:
     QGraphicsOpacityEffect* m_titleFade;
     QGraphicsOpacityEffect* m_subtitleFade;
     QHBoxLayout* m_buttonRow;
-    QWidget* m_placeholder = nullptr; // holds the start button's place until it comes
-    QPointer<QWidget> m_start;
+    widgets::WrappingButton* m_placeholder = nullptr; // the start button's place until it comes
 };
 
 } // namespace qt::pages

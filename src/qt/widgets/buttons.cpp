@@ -54,6 +54,31 @@ WrappingButton::WrappingButton(const QString& richText, const char* role, QWidge
     setSizePolicy(policy);
 }
 
+void WrappingButton::setMostCharacters(int characters)
+{
+    m_mostCharacters = characters;
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Expanding); // up to its widest, centred or not
+    setSizePolicy(policy);
+    followLayout();
+}
+
+QBoxLayout* centredRow(QWidget* button)
+{
+    // Stretches rather than alignment: an aligned widget keeps to its preferred width.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(button, 100);
+    row->addStretch(1);
+    return row;
+}
+
+void WrappingButton::followLayout()
+{
+    if (m_mostCharacters > 0)
+        setMaximumWidth(fontMetrics().averageCharWidth() * m_mostCharacters);
+}
+
 QSize WrappingButton::sizeHint() const
 {
     return layout()->totalSizeHint();
@@ -145,6 +170,7 @@ OptionButton::OptionButton(const QString& richText, const QString& letter, QWidg
 
 void OptionButton::followLayout()
 {
+    WrappingButton::followLayout();
     m_badgeSide = fontMetrics().height() * 2;
     // A spacer gets no spacing after it, so the badge's place takes that in its width.
     m_badgePlace->changeSize(

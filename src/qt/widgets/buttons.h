@@ -13,10 +13,14 @@ namespace qt::widgets {
 
 // A push button whose text, plain or rich, wraps over as many lines as its width needs. It
 // does not decide what a tap does.
-class WrappingButton : public QPushButton {
+class WrappingButton : public QPushButton, public theme::Scaled {
 public:
     // `role` picks the look from the style sheet: "", "accent", "quiet", "option", "choice"…
     WrappingButton(const QString& richText, const char* role = "", QWidget* parent = nullptr);
+
+    // Grows with its place up to about this many characters of the type, and no wider.
+    void setMostCharacters(int characters);
+    void followLayout() override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -31,7 +35,15 @@ protected:
 
 private:
     QLabel* m_label;
+    int m_mostCharacters = 0; // none
 };
+
+// A row holding `button` in its middle, as wide as the row up to the button's widest.
+QBoxLayout* centredRow(QWidget* button);
+
+// The widest a lone action and a choice among a few grow, in characters.
+inline constexpr int kActionCharacters = 36;
+inline constexpr int kChoiceCharacters = 56;
 
 // Stands the buttons of `row` side by side where each keeps its label on one line in `width`,
 // else one above the other.
@@ -40,7 +52,7 @@ void stackWhenCrowded(QBoxLayout& row, int width);
 // An answer option: the bank's text after a round badge with the option's letter. It draws
 // its own box and badge, as the style sheet would, without working the sheet's rules out
 // for every frame: a question's screen is mostly its options.
-class OptionButton : public WrappingButton, public theme::Scaled {
+class OptionButton : public WrappingButton {
 public:
     OptionButton(const QString& richText, const QString& letter, QWidget* parent = nullptr);
 
