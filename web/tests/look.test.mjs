@@ -269,6 +269,13 @@ test('on a phone the scroll cue brings the options into view and answers nothing
   const { page, errors } = await open(sizes[0]);
   await scenes['question'](page);
   const cue = await page.waitForSelector('[data-cue]', { visible: true });
+  // The body scrolled until the first option lies under the cue, more still below it.
+  await page.evaluate(() => {
+    const cueBox = document.querySelector('[data-cue]').getBoundingClientRect();
+    const first = document.querySelector('.options button').getBoundingClientRect();
+    document.querySelector('main').scrollTop += first.top - (cueBox.top + cueBox.height / 2 - 10);
+  });
+  await page.waitForSelector('[data-cue]', { visible: true });
   const box = await cue.boundingBox();
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
   // An option lies beneath the cue: a tap passed through would answer it.
