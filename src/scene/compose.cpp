@@ -843,7 +843,7 @@ namespace {
 
     // The type for `size` along one of the steps' measures, straight between two steps and
     // held beyond the first and the last.
-    double typeAlong(int size, int TypeStep::* measure)
+    double typeAlong(int size, int TypeStep::*measure)
     {
         if (size <= kTypeSteps.front().*measure)
             return kTypeSteps.front().px;

@@ -5,6 +5,7 @@
 #include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -75,8 +76,10 @@ QBoxLayout* centredRow(QWidget* button)
 
 void WrappingButton::followLayout()
 {
+    // In the window's body type, which the window sets as the application's font: the
+    // button's own comes with its next polish.
     if (m_mostCharacters > 0)
-        setMaximumWidth(fontMetrics().averageCharWidth() * m_mostCharacters);
+        setMaximumWidth(QFontMetrics(QApplication::font()).averageCharWidth() * m_mostCharacters);
 }
 
 QSize WrappingButton::sizeHint() const
