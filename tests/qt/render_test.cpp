@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 using testing_support::scenes;
 using testing_support::WindowHarness;
@@ -172,7 +174,11 @@ private slots:
             harness.flush();
             return harness.window.grab().toImage();
         };
-        const QImage direct = renderAfter(size);
+        // Built at its size once for both roads.
+        static std::map<QString, QImage> builtAtSize;
+        if (!builtAtSize.contains(scene))
+            builtAtSize[scene] = renderAfter(size);
+        const QImage& direct = builtAtSize[scene];
         const QImage resized = renderAfter(from);
         QCOMPARE(resized.size(), direct.size());
         const auto [diff, differing] = difference(direct, resized);
