@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QSessionManager>
@@ -457,6 +458,14 @@ void Window::applyLayout(const scene::Layout& layout)
     // The application's font, so widgets made before they join the window measure alike.
     QApplication::setFont(widgets::theme::baseFont(layout.bodyPx));
     setStyleSheet(widgets::theme::styleSheet(layout.bodyPx));
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (auto* scaled = dynamic_cast<widgets::theme::Scaled*>(widget))
+            scaled->followLayout();
+    }
+    // The resize laid the widgets out in the old type before it reached the window: again.
+    for (QLayout* laidOut : findChildren<QLayout*>())
+        laidOut->invalidate();
+    settleLayouts();
 }
 
 void Window::resizeEvent(QResizeEvent* event)

@@ -832,14 +832,44 @@ std::optional<Clock> clock(const app::Face& face, model::PackageId package)
         face.clockWarning(package) };
 }
 
+namespace {
+
+    // Body type at a phone's, a laptop's and a full HD screen's size: a phone reads as a
+    // printed page does, a laptop as the web's usual body type.
+    struct TypeStep {
+        int width;
+        int height;
+        double px;
+    };
+    constexpr std::array kTypeSteps { TypeStep { 360, 640, 15 }, TypeStep { 1280, 800, 16 },
+        TypeStep { 1920, 1080, 22 } };
+
+    // The type for `size` along one of the steps' measures, straight between two steps and
+    // held beyond the first and the last.
+    double typeAlong(int size, int TypeStep::*measure)
+    {
+        if (size <= kTypeSteps.front().*measure)
+            return kTypeSteps.front().px;
+        for (std::size_t step = 1; step < kTypeSteps.size(); ++step) {
+            const TypeStep& low = kTypeSteps[step - 1];
+            const TypeStep& high = kTypeSteps[step];
+            if (size <= high.*measure)
+                return low.px
+                    + (high.px - low.px) * (size - low.*measure) / (high.*measure - low.*measure);
+        }
+        return kTypeSteps.back().px;
+    }
+
+} // namespace
+
 Layout layoutFor(int width, int height)
 {
-    // From 13 px at 360x640 to 22 px at 1920x1080, by width or by height, whichever is less.
-    const double byWidth = 13 + 9.0 * (width - 360) / (1920 - 360);
-    const double byHeight = 13 + 9.0 * (height - 640) / (1080 - 640);
+    // By width or by height, whichever gives less.
+    const double px
+        = std::min(typeAlong(width, &TypeStep::width), typeAlong(height, &TypeStep::height));
     Layout made;
-    made.bodyPx = std::clamp(static_cast<int>(std::lround(std::min(byWidth, byHeight))), 13, 22);
-    made.lineHeight = 1.4;
+    made.bodyPx = static_cast<int>(std::lround(px));
+    made.lineHeight = 1.45;
     // About 75 characters a line.
     made.columnWidth = made.bodyPx * 46;
     made.wideColumnWidth = std::min(width - 2 * 24, made.columnWidth * 2);

@@ -360,8 +360,8 @@ std::optional<Warning> warning(const app::Face& face);
 
 // Layout rules both views share, for a view `width` by `height` logical pixels.
 struct Layout {
-    int bodyPx = 13; // body type, growing with the view
-    double lineHeight = 1.4; // as a multiple of the body type
+    int bodyPx = 15; // body type, growing with the view
+    double lineHeight = 1.45; // as a multiple of the body type
     int columnWidth = 0; // the widest a column of text grows
     int wideColumnWidth = 0; // the widest two columns side by side grow
     bool sideBySide = false; // a wide question's content beside its options

@@ -18,7 +18,7 @@ std::string sceneJson(const scene::Scene& scene);
 std::string sceneHtml(const scene::Scene& scene);
 
 // The shared layout rules for a page `width` by `height` CSS pixels, as the style declarations
-// of the custom properties the stylesheet reads: "--body:16px;--leading:1.4;…".
+// of the custom properties the stylesheet reads: "--body:16px;--leading:1.45;…".
 std::string layoutStyle(int width, int height);
 
 // What the page is sent after an event: the whole scene, or when only the clock moved (a

@@ -1,6 +1,11 @@
 #include "harness.h"
 #include "scenes.h"
 
+#include "qt/widgets/buttons.h"
+#include "qt/widgets/corner_menu_view.h"
+#include "qt/widgets/prompt_view.h"
+
+#include <QLabel>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +88,46 @@ private slots:
         harness.flush();
         QCOMPARE(harness.window.size(), size); // no screen asks for more than the window has
         checkShown(harness, harness.main(), {});
+    }
+
+    // A dialog's or panel's answers are read at a glance: no button label breaks over lines.
+    void everyPromptButtonSaysItsAnswerOnOneLine_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("scene");
+        for (const QSize size : { QSize(360, 640), QSize(1280, 800), QSize(1920, 1080) }) {
+            for (const QString& name : { u"stop dialog"_s, u"exit dialog on the score screen"_s,
+                     u"score with retry prompt"_s, u"menu exit panel"_s, u"menu start panel"_s,
+                     u"menu confirmation in an attempt"_s, u"time up"_s }) {
+                const QString row = u"%1x%2 %3"_s.arg(size.width()).arg(size.height()).arg(name);
+                QTest::newRow(row.toUtf8().constData()) << size << name;
+            }
+        }
+    }
+    void everyPromptButtonSaysItsAnswerOnOneLine()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, scene);
+        WindowHarness harness(size);
+        scenes().at(scene)(harness);
+        harness.flush();
+        int buttons = 0;
+        // The widgets' classes have no meta-objects of their own, so they are told apart here.
+        for (const QWidget* widget : harness.window.findChildren<QWidget*>()) {
+            const auto* button = dynamic_cast<const qt::widgets::WrappingButton*>(widget);
+            bool inPrompt = false;
+            for (const QWidget* up = widget; up && !inPrompt; up = up->parentWidget())
+                inPrompt = dynamic_cast<const qt::widgets::PromptView*>(up) != nullptr
+                    || dynamic_cast<const qt::widgets::CornerMenuView*>(up) != nullptr;
+            if (button && inPrompt && button->isVisible()) {
+                ++buttons;
+                const auto* label = button->findChild<QLabel*>();
+                QVERIFY2(
+                    label->heightForWidth(label->width()) < 2 * label->fontMetrics().lineSpacing(),
+                    qPrintable(button->text() + u" breaks over lines"_s));
+            }
+        }
+        QVERIFY2(buttons > 0, "the scene shows no prompt with buttons");
     }
 };
 

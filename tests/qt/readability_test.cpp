@@ -98,7 +98,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("bodyPx");
         QTest::addColumn<int>("columnWidth");
-        QTest::newRow("phone") << QSize(360, 640) << 13 << 360 - 20; // less a scroll bar
+        QTest::newRow("phone") << QSize(360, 640) << 15 << 360 - 20; // less a scroll bar
         QTest::newRow("laptop") << QSize(1280, 800) << 16 << 16 * 46;
         QTest::newRow("full HD") << QSize(1920, 1080) << 22 << 22 * 46;
     }

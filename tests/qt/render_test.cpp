@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 using testing_support::scenes;
 using testing_support::WindowHarness;
@@ -22,6 +24,8 @@ constexpr int kStoredWidth = 480;
 // of its pixels do (font hinting and antialiasing move a few).
 constexpr int kChannelTolerance = 40;
 constexpr double kPixelShareTolerance = 0.004;
+// Two roads to one size in one process draw with the same fonts: only antialiasing may differ.
+constexpr int kResizeDifferingPixels = 200;
 
 QImage stored(const QImage& render)
 {
@@ -139,6 +143,53 @@ private slots:
             QFAIL(qPrintable(u"%1: %2 % of the pixels differ; see %3"_s.arg(name)
                                  .arg(share * 100, 0, 'f', 2)
                                  .arg(output.filePath(stem + u"-diff.png"_s))));
+        }
+    }
+
+    // The road to a size leaves no trace: a screen built at another size and then resized
+    // draws the frame of one built at its size.
+    void sceneResizedLooksAsOneBuiltAtItsSize_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QString>("scene");
+        for (const QSize from : { QSize(1920, 1080), QSize(360, 640) }) {
+            for (const char* scene : kScenes) {
+                const QString row = u"%1 from %2x%3"_s.arg(QString::fromLatin1(scene))
+                                        .arg(from.width())
+                                        .arg(from.height());
+                QTest::newRow(row.toUtf8().constData()) << from << QString::fromLatin1(scene);
+            }
+        }
+    }
+    void sceneResizedLooksAsOneBuiltAtItsSize()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QString, scene);
+        const QSize size(1280, 800);
+        const auto renderAfter = [&scene, &size](const QSize& built) {
+            WindowHarness harness(built);
+            scenes().at(scene)(harness);
+            harness.flush();
+            harness.window.resize(size);
+            harness.flush();
+            return harness.window.grab().toImage();
+        };
+        // Built at its size once for both roads.
+        static std::map<QString, QImage> builtAtSize;
+        if (!builtAtSize.contains(scene))
+            builtAtSize[scene] = renderAfter(size);
+        const QImage& direct = builtAtSize[scene];
+        const QImage resized = renderAfter(from);
+        QCOMPARE(resized.size(), direct.size());
+        const auto [diff, differing] = difference(direct, resized);
+        if (differing > kResizeDifferingPixels) {
+            const QDir output(QStringLiteral(LATIHAN_RENDER_OUTPUT));
+            const QString stem = u"resized-"_s + fileName(scene, from).chopped(4);
+            direct.save(output.filePath(stem + u"-expected.png"_s));
+            resized.save(output.filePath(stem + u"-actual.png"_s));
+            diff.save(output.filePath(stem + u"-diff.png"_s));
+            QFAIL(qPrintable(u"%1 pixels differ; see %2"_s.arg(differing).arg(
+                output.filePath(stem + u"-diff.png"_s))));
         }
     }
 };

@@ -357,9 +357,9 @@ TEST(SceneTest, typeGrowsWithTheViewAndWideViewsSetContentBesideOptions)
         bool sideBySide;
     };
     for (const Case& c :
-        { Case { 360, 640, 13, false }, Case { 768, 1024, 15, false }, Case { 1280, 800, 16, true },
-            Case { 1920, 1080, 22, true }, Case { 1024, 1366, 17, false },
-            Case { 200, 300, 13, false }, Case { 4000, 3000, 22, true } }) {
+        { Case { 360, 640, 15, false }, Case { 768, 1024, 15, false }, Case { 1280, 800, 16, true },
+            Case { 1920, 1080, 22, true }, Case { 1024, 1366, 16, false },
+            Case { 200, 300, 15, false }, Case { 4000, 3000, 22, true } }) {
         const scene::Layout layout = scene::layoutFor(c.width, c.height);
         EXPECT_EQ(layout.bodyPx, c.bodyPx) << c.width << 'x' << c.height;
         EXPECT_EQ(layout.sideBySide, c.sideBySide) << c.width << 'x' << c.height;

@@ -28,7 +28,7 @@ const updating = process.env.LATIHAN_UPDATE_RENDERS === '1';
 
 // The sizes, each with the body type the app's layout rules give it.
 const sizes = [
-  { width: 360, height: 640, bodyPx: 13, axe: true },
+  { width: 360, height: 640, bodyPx: 15, axe: true },
   { width: 1280, height: 800, bodyPx: 16, axe: true },
   { width: 1920, height: 1080, bodyPx: 22, axe: false },
 ];
@@ -226,7 +226,7 @@ test('a window resized from a phone\'s size to a laptop\'s lays the question out
   // A desktop window: a phone's emulation would reload the page when it ends.
   const { page, errors } = await open(sizes[0], { desktop: true });
   await scenes['question with a picture'](page);
-  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), '13px');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize), '15px');
   await page.setViewport({ width: 1280, height: 800 });
   await page.waitForFunction(() => getComputedStyle(document.documentElement).fontSize === '16px');
   await looksAsItsReference(page, 'question with a picture', sizes[1]);
@@ -269,6 +269,13 @@ test('on a phone the scroll cue brings the options into view and answers nothing
   const { page, errors } = await open(sizes[0]);
   await scenes['question'](page);
   const cue = await page.waitForSelector('[data-cue]', { visible: true });
+  // The body scrolled until the first option lies under the cue, more still below it.
+  await page.evaluate(() => {
+    const cueBox = document.querySelector('[data-cue]').getBoundingClientRect();
+    const first = document.querySelector('.options button').getBoundingClientRect();
+    document.querySelector('main').scrollTop += first.top - (cueBox.top + cueBox.height / 2 - 10);
+  });
+  await page.waitForSelector('[data-cue]', { visible: true });
   const box = await cue.boundingBox();
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
   // An option lies beneath the cue: a tap passed through would answer it.

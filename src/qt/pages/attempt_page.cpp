@@ -152,6 +152,8 @@ void AttemptPage::buildQuestion(
 void AttemptPage::buildFinish(
     Body& body, QVBoxLayout& layout, const scene::FinishScreen& finish, bool ahead) const
 {
+    // The finish and its way to the score stand together in the middle of a tall window.
+    layout.insertStretch(0);
     body.finishText = makePlainLabel(finish.answered);
     layout.addWidget(body.finishText);
     layout.addWidget(makePlainLabel(finish.next, "muted"));
@@ -160,7 +162,8 @@ void AttemptPage::buildFinish(
         body.madeScore = widgets::makeActionButton(m_context,
             scene::buttonFor(m_context.face,
                 model::ControlRole::fromCode(model::roleCode(RoleKind::FinishScore))));
-        body.finish->addWidget(body.madeScore);
+        body.madeScore->setMostCharacters(widgets::kActionCharacters);
+        body.finish->addLayout(widgets::centredRow(body.madeScore));
     }
     layout.addLayout(body.finish);
     layout.addStretch();
@@ -213,6 +216,14 @@ void AttemptPage::buildAhead()
     // each label's text are worked out before the tap and its frame only draws.
     QImage scratch(m_ahead.widget->size(), QImage::Format_ARGB32_Premultiplied);
     m_ahead.widget->render(&scratch);
+}
+
+void AttemptPage::followLayout()
+{
+    if (!m_ahead.widget)
+        return;
+    dropAhead();
+    m_aheadTimer.start();
 }
 
 void AttemptPage::dropAhead()
@@ -432,7 +443,8 @@ ControlView* AttemptPage::createChild(const stage::Control& child, const std::st
         }
         ActionView* button
             = widgets::makeActionButton(m_context, scene::button(m_context.face, child, path));
-        m_shown.finish->addWidget(button);
+        button->setMostCharacters(widgets::kActionCharacters);
+        m_shown.finish->addLayout(widgets::centredRow(button));
         return button;
     }
     case RoleKind::OptionButton: {

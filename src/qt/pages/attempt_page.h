@@ -26,7 +26,7 @@ namespace qt::pages {
 // button stay in the top bar while the body shows each question, essay or the finish, drawn
 // from its scene. On a wide window a wide question's content stands beside the options; on a
 // narrow one above them, with a cue while options lie below the fold.
-class AttemptPage final : public Page {
+class AttemptPage final : public Page, public widgets::theme::Scaled {
 public:
     AttemptPage(const ViewContext& context, model::PackageId package);
 
@@ -35,6 +35,8 @@ public:
     void laidOut() override;
     bool leftBehind(const QWidget& widget) const override;
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
+    // The next screen's body, made for the old type, is made again for the new.
+    void followLayout() override;
 
     // Whether the question's content stands beside its options.
     bool isSideBySide() const;

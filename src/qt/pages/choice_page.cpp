@@ -5,6 +5,7 @@
 #include "qt/widgets/prompt_view.h"
 #include "qt/widgets/strings.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,12 +18,19 @@ ChoicePage::ChoicePage(const ViewContext& context)
 {
     if (context.scene.header)
         m_frame.title().setText(widgets::toQString(context.scene.header->title));
+    // The choices stand together in the middle of a tall window.
+    m_frame.column().addStretch();
     if (const auto* choice = std::get_if<scene::ChoiceScreen>(&context.scene.body)) {
         m_frame.column().addWidget(widgets::makePlainLabel(choice->heading, "heading"));
         m_frame.column().addWidget(widgets::makePlainLabel(choice->lead, "muted"));
     }
     m_buttons->setSpacing(12);
-    m_frame.column().addLayout(m_buttons);
+    // In the middle of the column, as wide as the choices grow.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addLayout(m_buttons, 100);
+    row->addStretch(1);
+    m_frame.column().addLayout(row);
     m_frame.column().addStretch();
 }
 
@@ -39,6 +47,7 @@ ControlView* ChoicePage::createChild(const stage::Control& child, const std::str
         return nullptr;
     widgets::ActionView* button
         = widgets::makeActionButton(m_context, scene::button(m_context.face, child, path));
+    button->setMostCharacters(widgets::kChoiceCharacters);
     m_buttons->addWidget(button);
     return button;
 }

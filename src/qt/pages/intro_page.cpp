@@ -18,13 +18,18 @@ using widgets::toQString;
 IntroPage::IntroPage(const ViewContext& context)
     : m_context(context)
     , m_frame(*this)
+    , m_start(new QVBoxLayout)
 {
     if (context.scene.header)
         m_frame.title().setText(toQString(context.scene.header->title));
     const auto* intro = std::get_if<scene::IntroScreen>(&context.scene.body);
-    if (!intro)
+    if (!intro) {
+        m_frame.column().addLayout(m_start);
         return;
+    }
     auto& column = m_frame.column();
+    // The rules and their start button stand together in the middle of a tall window.
+    column.addStretch();
     column.addWidget(makePlainLabel(intro->heading, "heading"));
     // The rules and the how-to are in the app's own light markup.
     QString rules = u"<ul>"_s;
@@ -39,6 +44,7 @@ IntroPage::IntroPage(const ViewContext& context)
     cardLayout->addWidget(makeTextLabel(rules));
     column.addWidget(card);
     column.addWidget(makeTextLabel(toQString(intro->howTo)));
+    column.addLayout(m_start);
     column.addStretch();
 }
 
@@ -48,8 +54,8 @@ ControlView* IntroPage::createChild(const stage::Control& child, const std::stri
         return nullptr;
     widgets::ActionView* button
         = widgets::makeActionButton(m_context, scene::button(m_context.face, child, path));
-    m_frame.footer().addWidget(button);
-    m_frame.updateFooter();
+    button->setMostCharacters(widgets::kActionCharacters);
+    m_start->addLayout(widgets::centredRow(button));
     return button;
 }
 

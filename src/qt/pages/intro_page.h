@@ -3,6 +3,8 @@
 #include "qt/pages/page.h"
 #include "qt/widgets/page_frame.h"
 
+class QVBoxLayout;
+
 namespace qt::pages {
 
 // A package's intro: what the package holds, the time and how it is scored.
@@ -15,6 +17,7 @@ public:
 private:
     const ViewContext& m_context;
     widgets::PageFrame m_frame;
+    QVBoxLayout* m_start; // the start button's place, under the rules
 };
 
 } // namespace qt::pages

@@ -37,7 +37,6 @@ OpeningPage::OpeningPage(const ViewContext& context)
 {
     m_art->setAccessibleName(widgets::toQString(openingOf(context.scene).artName));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, widgets::theme::cornerSize(*this) + 16, 20, 28);
     layout->setSpacing(10);
     layout->addWidget(m_art, 1);
     m_title->setAlignment(Qt::AlignCenter);
@@ -54,12 +53,18 @@ OpeningPage::OpeningPage(const ViewContext& context)
     QSizePolicy policy = m_placeholder->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     m_placeholder->setSizePolicy(policy);
-    m_placeholder->setMaximumWidth(fontMetrics().averageCharWidth() * 36);
+    m_placeholder->setMostCharacters(widgets::kActionCharacters);
     m_placeholder->hide();
     m_buttonRow->addStretch(1);
     m_buttonRow->addWidget(m_placeholder, 3);
     m_buttonRow->addStretch(1);
     layout->addLayout(m_buttonRow);
+    followLayout();
+}
+
+void OpeningPage::followLayout()
+{
+    layout()->setContentsMargins(20, widgets::theme::cornerSize(*this) + 16, 20, 28);
 }
 
 void OpeningPage::setScreen(const model::Screen&)
@@ -77,7 +82,7 @@ ControlView* OpeningPage::createChild(const stage::Control& child, const std::st
         return nullptr;
     widgets::ActionView* button
         = widgets::makeActionButton(m_context, scene::button(m_context.face, child, path));
-    button->setMaximumWidth(fontMetrics().averageCharWidth() * 36);
+    button->setMostCharacters(widgets::kActionCharacters);
     if (m_placeholder) {
         delete m_buttonRow->replaceWidget(m_placeholder, button);
         delete m_placeholder;

@@ -2,6 +2,7 @@
 
 #include "model/facts.h"
 #include "qt/widgets/control_view.h"
+#include "qt/widgets/theme.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -59,7 +60,7 @@ private:
 // The answer sheet of one package: a compact grid with a cell per multiple-choice question,
 // small enough that fifty fit a phone's width, under its title and, with verdicts, a legend of
 // their marks. It shows the scene's sheet; it records nothing.
-class AnswerSheet final : public QWidget {
+class AnswerSheet final : public QWidget, public theme::Scaled {
 public:
     // A tap on a cell that opens its page goes to `onCellTap`.
     AnswerSheet(model::PackageId package, std::function<void(int number)> onCellTap,
@@ -68,6 +69,7 @@ public:
     model::PackageId package() const { return m_package; }
     AnswerCell* createCell(int number);
     void showSheet(const scene::Sheet& sheet);
+    void followLayout() override { arrange(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

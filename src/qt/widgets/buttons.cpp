@@ -5,12 +5,15 @@
 #include "qt/widgets/strings.h"
 #include "qt/widgets/theme.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
+#include <QtMath>
 
 namespace qt::widgets {
 
@@ -52,6 +55,33 @@ WrappingButton::WrappingButton(const QString& richText, const char* role, QWidge
     setSizePolicy(policy);
 }
 
+void WrappingButton::setMostCharacters(int characters)
+{
+    m_mostCharacters = characters;
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Expanding); // up to its widest, centred or not
+    setSizePolicy(policy);
+    followLayout();
+}
+
+QBoxLayout* centredRow(QWidget* button)
+{
+    // Stretches rather than alignment: an aligned widget keeps to its preferred width.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(button, 100);
+    row->addStretch(1);
+    return row;
+}
+
+void WrappingButton::followLayout()
+{
+    // In the window's body type, which the window sets as the application's font: the
+    // button's own comes with its next polish.
+    if (m_mostCharacters > 0)
+        setMaximumWidth(QFontMetrics(QApplication::font()).averageCharWidth() * m_mostCharacters);
+}
+
 QSize WrappingButton::sizeHint() const
 {
     return layout()->totalSizeHint();
@@ -72,6 +102,38 @@ bool WrappingButton::hasHeightForWidth() const
 int WrappingButton::heightForWidth(int width) const
 {
     return layout()->totalHeightForWidth(width);
+}
+
+int WrappingButton::oneLineWidth() const
+{
+    m_label->ensurePolished(); // in the weight the style sheet gives a button's label
+    QTextDocument text;
+    text.setDocumentMargin(0);
+    text.setDefaultFont(m_label->font());
+    text.setHtml(m_label->text());
+    const QMargins margins = layout()->contentsMargins();
+    // The border the focus draws comes on top of the layout's margins.
+    constexpr int kFocusBorder = 3;
+    return qCeil(text.idealWidth()) + margins.left() + margins.right() + 2 * kFocusBorder;
+}
+
+void stackWhenCrowded(QBoxLayout& row, int width)
+{
+    // The buttons share the row alike, so the widest label sets every button's width.
+    int widest = 0;
+    int shown = 0;
+    for (int index = 0; index < row.count(); ++index) {
+        const auto* button = dynamic_cast<const WrappingButton*>(row.itemAt(index)->widget());
+        // Counted shown or not: a prompt's buttons show together, once their controls do.
+        if (!button)
+            continue;
+        widest = qMax(widest, button->oneLineWidth());
+        ++shown;
+    }
+    const int needed = widest * shown + row.spacing() * qMax(0, shown - 1);
+    const auto direction = needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (row.direction() != direction)
+        row.setDirection(direction);
 }
 
 void WrappingButton::paintEvent(QPaintEvent*)
@@ -102,14 +164,21 @@ namespace {
 OptionButton::OptionButton(const QString& richText, const QString& letter, QWidget* parent)
     : WrappingButton(richText, "option", parent)
     , m_letter(letter)
-    , m_badgeSide(fontMetrics().height() * 2)
+    , m_badgePlace(new QSpacerItem(0, 0))
 {
-    // The badge's place; a spacer gets no spacing after it, so it takes that in its width.
-    auto& row = static_cast<QHBoxLayout&>(*layout());
-    row.insertItem(0,
-        new QSpacerItem(
-            m_badgeSide + row.spacing(), m_badgeSide, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    static_cast<QHBoxLayout&>(*layout()).insertItem(0, m_badgePlace);
+    followLayout();
     setAttribute(Qt::WA_Hover); // the push button then repaints as the pointer comes and goes
+}
+
+void OptionButton::followLayout()
+{
+    WrappingButton::followLayout();
+    m_badgeSide = fontMetrics().height() * 2;
+    // A spacer gets no spacing after it, so the badge's place takes that in its width.
+    m_badgePlace->changeSize(
+        m_badgeSide + layout()->spacing(), m_badgeSide, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->invalidate();
 }
 
 void OptionButton::paintEvent(QPaintEvent*)

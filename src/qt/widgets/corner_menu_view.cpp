@@ -91,6 +91,7 @@ void CornerMenuView::showMenu(const scene::Menu& menu)
             items.push_back(item.button);
         followOrder(*m_items, items);
         followOrder(*m_actions, menu.panel->buttons);
+        followLayout();
     }
     if ((firstTime || wasExpanded != isExpanded()) && onExpandedChanged)
         onExpandedChanged(isExpanded());
@@ -120,6 +121,7 @@ ControlView* CornerMenuView::createChild(const stage::Control& child, const std:
     case RoleKind::MenuConfirmNo: {
         ActionView* view = makeActionButton(m_context, button);
         m_actions->addWidget(view, 1);
+        followLayout();
         return view;
     }
     case RoleKind::MenuPackage: {
@@ -153,7 +155,14 @@ QRectF CornerMenuView::panelRect() const
 void CornerMenuView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    followLayout();
+}
+
+void CornerMenuView::followLayout()
+{
     m_panel->setFixedWidth(qRound(panelRect().width()));
+    const QMargins margins = m_panel->layout()->contentsMargins();
+    stackWhenCrowded(*m_actions, m_panel->width() - margins.left() - margins.right());
 }
 
 void CornerMenuView::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qt/widgets/control_view.h"
+#include "qt/widgets/theme.h"
 
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 
 class QFrame;
 class QGridLayout;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -18,7 +20,7 @@ namespace qt::widgets {
 // panel that grows out of that corner and shrinks back into it over a dimmed screen; open,
 // the panel with the menu's words and buttons: its items, its exit panel, a confirmation or a
 // start panel. It draws what the scene's menu says; it never moves the menu.
-class CornerMenuView final : public QWidget, public ControlView {
+class CornerMenuView final : public QWidget, public ControlView, public theme::Scaled {
 public:
     explicit CornerMenuView(const ViewContext& context);
 
@@ -28,6 +30,7 @@ public:
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
+    void followLayout() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,7 +53,7 @@ private:
     QLabel* m_message;
     QVBoxLayout* m_items;
     QVBoxLayout* m_inner;
-    QHBoxLayout* m_actions;
+    QBoxLayout* m_actions;
     QLabel* m_version;
 };
 

@@ -92,9 +92,45 @@ int CentredColumn::contentWidthFor(Width measure) const
 void CentredColumn::fit()
 {
     const QMargins margins = marginsFor(m_width);
-    if (layout()->contentsMargins() != margins)
-        layout()->setContentsMargins(margins);
+    if (layout()->contentsMargins() == margins)
+        return;
+    layout()->setContentsMargins(margins);
+    // Now: a resize met inside a layout pass would have the posted pass find nothing to do.
+    layout()->activate();
 }
+
+namespace {
+
+    // The top bar keeps the corner free for the menu's round button, which grows with the type.
+    class TopBar final : public QWidget, public theme::Scaled {
+    public:
+        TopBar()
+            : m_row(new QHBoxLayout(this))
+            , m_corner(new QSpacerItem(0, 0))
+        {
+            setObjectName(u"topBar"_s);
+            setAttribute(Qt::WA_StyledBackground);
+            m_row->setContentsMargins(6, 6, 10, 6);
+            m_row->setSpacing(8);
+            m_row->addItem(m_corner);
+            followLayout();
+        }
+        QHBoxLayout& row() { return *m_row; }
+
+        void followLayout() override
+        {
+            const int corner = theme::cornerSize(*this);
+            m_corner->changeSize(corner + 4, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            setMinimumHeight(corner + 12);
+            m_row->invalidate();
+        }
+
+    private:
+        QHBoxLayout* m_row;
+        QSpacerItem* m_corner;
+    };
+
+} // namespace
 
 PageFrame::PageFrame(QWidget& page)
     : m_title(new ElidedLabel)
@@ -109,19 +145,11 @@ PageFrame::PageFrame(QWidget& page)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* bar = new QWidget;
-    bar->setObjectName(u"topBar"_s);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    auto* barRow = new QHBoxLayout(bar);
-    const int corner = theme::cornerSize(page);
-    barRow->setContentsMargins(6, 6, 10, 6);
-    barRow->setSpacing(8);
-    barRow->addSpacing(corner + 4);
+    auto* bar = new TopBar;
     m_title->setObjectName(u"barTitle"_s);
-    barRow->addWidget(m_title, 1);
+    bar->row().addWidget(m_title, 1);
     m_barEnd->setSpacing(8);
-    barRow->addLayout(m_barEnd);
-    bar->setMinimumHeight(corner + 12);
+    bar->row().addLayout(m_barEnd);
     layout->addWidget(bar);
 
     auto* column = new QWidget;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qt/widgets/control_view.h"
+#include "qt/widgets/theme.h"
 
 #include <QScrollArea>
 
@@ -12,7 +13,7 @@ namespace qt::widgets {
 // scroll bar its settings ask for, or opens out to its whole content inside a page that
 // scrolls. Each time its screen or page applies the settings again, it takes them and starts
 // at the top. It never changes its settings itself.
-class PaneView final : public QScrollArea, public ControlView {
+class PaneView final : public QScrollArea, public ControlView, public theme::Scaled {
 public:
     enum class Flow { Inline, Fill };
 
@@ -26,6 +27,7 @@ public:
     // Shows `question` before its control comes, so that the pane can be made while the
     // question before it is on screen; the control's settings apply on sync.
     void showQuestionAhead(const scene::QuestionScreen& question);
+    void followLayout() override { fit(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

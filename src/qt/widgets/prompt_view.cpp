@@ -18,9 +18,10 @@ PromptView::PromptView(const ViewContext& context, Look look, Source source)
     : m_context(context)
     , m_look(look)
     , m_source(std::move(source))
+    , m_card(new QFrame)
     , m_row(new QHBoxLayout)
 {
-    auto* card = new QFrame;
+    QWidget* card = m_card;
     auto* inner = new QVBoxLayout(card);
     inner->setSpacing(10);
     if (m_look != Look::Buttons) {
@@ -36,7 +37,6 @@ PromptView::PromptView(const ViewContext& context, Look look, Source source)
     if (m_look == Look::Overlay) {
         card->setObjectName(u"dialogCard"_s);
         inner->setContentsMargins(18, 16, 18, 16);
-        card->setMaximumWidth(fontMetrics().averageCharWidth() * 56);
         outer->setContentsMargins(16, 16, 16, 16);
         // Stretches rather than alignment, so the card's wrapped text gets the height it needs.
         auto* row = new QHBoxLayout;
@@ -56,7 +56,32 @@ PromptView::PromptView(const ViewContext& context, Look look, Source source)
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(card);
     }
+    followLayout();
     showPrompt();
+}
+
+void PromptView::followLayout()
+{
+    if (m_look == Look::Overlay)
+        m_card->setMaximumWidth(fontMetrics().averageCharWidth() * 56);
+    arrangeButtons();
+}
+
+void PromptView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeButtons();
+}
+
+void PromptView::arrangeButtons()
+{
+    const QMargins outer = layout()->contentsMargins();
+    // The overlay's card takes 100 of the 102 shares of its row, up to its widest.
+    const int room = width() - outer.left() - outer.right();
+    const int card
+        = m_look == Look::Overlay ? qMin(m_card->maximumWidth(), room * 100 / 102) : room;
+    const QMargins inner = m_card->layout()->contentsMargins();
+    stackWhenCrowded(*m_row, card - inner.left() - inner.right());
 }
 
 void PromptView::sync(const stage::Control&)
@@ -78,6 +103,7 @@ void PromptView::showPrompt()
         setShownIfChanged(*m_message, !prompt->message.empty());
     }
     followOrder(*m_row, prompt->buttons);
+    arrangeButtons();
 }
 
 ControlView* PromptView::createChild(const stage::Control& child, const std::string& path)

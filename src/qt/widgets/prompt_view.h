@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qt/widgets/control_view.h"
+#include "qt/widgets/theme.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ namespace qt::widgets {
 // A question put to the student, as the scene's prompt says it: a title, a message and the
 // buttons whose controls the stage provides, in the scene's order. It shows a dialog, a notice,
 // the retry prompt or the buttons of a menu's panel; what its buttons do is the stage's.
-class PromptView final : public QWidget, public ControlView {
+class PromptView final : public QWidget, public ControlView, public theme::Scaled {
 public:
     enum class Look {
         Overlay, // a card over the screen, which it dims
@@ -31,16 +32,21 @@ public:
     QWidget* asWidget() override { return this; }
     void sync(const stage::Control& control) override;
     ControlView* createChild(const stage::Control& child, const std::string& path) override;
+    void followLayout() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showPrompt();
+    // The buttons side by side where their labels fit so, else one above the other.
+    void arrangeButtons();
 
     const ViewContext& m_context;
     Look m_look;
     Source m_source;
+    QWidget* m_card;
     QLabel* m_title = nullptr;
     QLabel* m_message = nullptr;
     QBoxLayout* m_row;

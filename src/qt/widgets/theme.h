@@ -58,6 +58,14 @@ scene::Layout layoutFor(const QSize& window);
 // The layout of the window `widget` stands in.
 scene::Layout layoutOf(const QWidget& widget);
 
+// A widget with sizes measured from the window's type: it measures them as it is made, and again
+// whenever the window's new size brings new type, when the window hands that to every widget.
+class Scaled {
+public:
+    virtual ~Scaled() = default;
+    virtual void followLayout() = 0;
+};
+
 // The font the window's texts are set in, at `pixelSize`.
 QFont baseFont(int pixelSize = 13);
 // The side of the corner menu's round button; pages keep this much room free in their corner.

@@ -18,6 +18,7 @@ Json page(const scene::Scene& scene, const scene::ChoiceScreen& choice)
     for (const scene::Button& each : choice.choices)
         list.push_back(button(each));
     frame.column.push_back(std::move(list));
+    frame.together = true;
     return frame.page(scene, scrollKeyOf(scene.screen));
 }
 

@@ -16,6 +16,7 @@ Json page(const scene::Scene& scene, const scene::FinishScreen& finish)
     frame.column.push_back(textElement("p", "", finish.answered));
     frame.column.push_back(textElement("p", "muted", finish.next));
     appendButton(frame.column, finish.score);
+    frame.together = true;
     return frame.page(scene, scrollKeyOf(scene.screen));
 }
 

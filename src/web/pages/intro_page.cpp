@@ -21,7 +21,8 @@ Json page(const scene::Scene& scene, const scene::IntroScreen& intro)
     card.push_back(std::move(rules));
     frame.column.push_back(std::move(card));
     frame.column.push_back(markupElement("p", "", intro.howTo));
-    appendButton(frame.footer, intro.start);
+    appendButton(frame.column, intro.start);
+    frame.together = true;
     return frame.page(scene, scrollKeyOf(scene.screen));
 }
 

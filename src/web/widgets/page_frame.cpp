@@ -45,6 +45,8 @@ Json PageFrame::page(const scene::Scene& scene, const std::string& scrollKey)
         body[1]["aria-labelledby"] = kTitleId;
     if (scene.warning)
         body.push_back(warning(*scene.warning));
+    if (together)
+        column[1]["class"] = "column together";
     body.push_back(std::move(column));
     appendIf(body, std::move(overBody));
     made.push_back(std::move(body));

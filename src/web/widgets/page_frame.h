@@ -17,6 +17,8 @@ struct PageFrame {
     Json footer = element("div", { { "class", "footer-row" } });
     // Stands in the body after the column, over its lower edge.
     Json overBody = nullptr;
+    // A short screen whose content and button stand together in the middle of a tall window.
+    bool together = false;
 
     // The page of `scene`; `scrollKey` names its body, which a new key scrolls to the top.
     Json page(const scene::Scene& scene, const std::string& scrollKey);
