@@ -125,8 +125,9 @@ TEST(AnswerKeyTest, aSheetCellTurnsThePagerToItsQuestionAndTheMainSequenceStays)
         EXPECT_EQ(h.screen(), info.answerKeyScreen());
         EXPECT_TRUE(h.reached.empty()) << pager; // the main sequence reached nothing
         EXPECT_EQ(h.control(pager + "/pane") != nullptr, c.panePage) << pager;
-        if (c.panePage)
+        if (c.panePage) {
             EXPECT_EQ(h.control(pager + "/pane")->timesApplied(), 1) << pager;
+        }
         EXPECT_EQ(buttons(), bound) << pager;
         EXPECT_EQ(h.state(c.package).skor, score);
         EXPECT_EQ(h.text("timer_txt"), clock);
