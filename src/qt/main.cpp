@@ -14,18 +14,18 @@
 
 namespace {
 
-// Reads and checks the bank a package a turn once the window's first frame is out, while the
-// opening plays: start-up waits for none of it, and a broken bank still ends the app with its
-// message before anyone can reach a question.
-class BankReader final : public QObject {
+// Once the window's first frame is out, while the opening plays: gives the app its icon, then
+// reads and checks the bank a package a turn. Start-up waits for none of it, and a broken bank
+// still ends the app with its message before anyone can reach a question.
+class AfterFirstFrame final : public QObject {
 public:
-    BankReader(const content::BankSource& bank, QWidget& window)
+    AfterFirstFrame(const content::BankSource& bank, QWidget& window)
         : m_bank(bank)
         , m_window(window)
     {
         m_window.installEventFilter(this);
         m_turn.setInterval(0);
-        connect(&m_turn, &QTimer::timeout, this, &BankReader::readOne);
+        connect(&m_turn, &QTimer::timeout, this, &AfterFirstFrame::readOne);
     }
 
 protected:
@@ -33,6 +33,8 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_turn.isActive()) {
             m_window.removeEventFilter(this);
+            QTimer::singleShot(
+                0, this, [] { QApplication::setWindowIcon(qt::platform::appIcon()); });
             m_turn.start();
         }
         return false;
@@ -80,7 +82,7 @@ int main(int, char** argv)
     qt::platform::QtPlatform platform;
     app::App app(platform, app::embeddedBankSource());
     qt::Window mainWindow(app, platform);
-    BankReader reader(app.bank(), mainWindow);
+    AfterFirstFrame afterFirstFrame(app.bank(), mainWindow);
     mainWindow.show();
     mainWindow.start();
     return QApplication::exec();

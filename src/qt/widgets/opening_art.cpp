@@ -9,8 +9,8 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace qt::widgets {
 
@@ -129,6 +129,11 @@ qreal GlobeArt::outlineWidth() const
 
 void GlobeArt::paintEvent(QPaintEvent*)
 {
+    // Before the pen sets off nothing shows, and the first frame waits for no layer.
+    const auto strength = strengths(m_progress);
+    if (tracedDegrees(m_progress) <= 0
+        && std::all_of(strength.begin(), strength.end() - 1, [](double s) { return s <= 0; }))
+        return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (m_drawn.size() != pixels) {
@@ -138,9 +143,7 @@ void GlobeArt::paintEvent(QPaintEvent*)
             layer = QImage();
         m_drawnProgress = -1;
     }
-    // A layer is drawn when it first shows: the first frame of the opening shows only the
-    // outline, and waits for nothing else.
-    const auto strength = strengths(m_progress);
+    // A layer is drawn when it first shows, and waits for nothing else.
     for (int layer = 0; layer < LayerCount; ++layer) {
         if (strength[layer] > 0)
             drawLayer(Layer(layer));
@@ -215,6 +218,11 @@ void GlobeArt::paintLayer(QPainter& painter, Layer layer)
     painter.drawLine(QPointF(globe.left(), centre.y()), QPointF(globe.right(), centre.y()));
 }
 
+double GlobeArt::tracedDegrees(double progress)
+{
+    return phase(progress, 0.0, 0.55) * 360;
+}
+
 std::array<double, GlobeArt::LayerCount> GlobeArt::strengths(double progress)
 {
     return { phase(progress, 0.15, 0.6), phase(progress, 0.3, 0.75), phase(progress, 0.5, 0.95),
@@ -226,7 +234,7 @@ void GlobeArt::compose()
     const auto strength = strengths(m_progress);
     // The outline is traced clockwise from the top, like a pen going round the globe; its
     // ends run on by half its width, as a round pen's do.
-    const double traced = phase(m_progress, 0.0, 0.55) * 360;
+    const double traced = tracedDegrees(m_progress);
     const qreal ratio = m_drawn.devicePixelRatio();
     const QRectF globe = globeRect();
     const QPointF centre = globe.center() * ratio;
