@@ -36,50 +36,57 @@ namespace {
                      : QByteArray();
     }
 
-    // Six rings round `centre`, the nth with radii n times `step`, a `pen` wide, antialiased.
-    // Worked out pixel by pixel near each ring: the raster engine would hand the long, nearly
-    // level spans of such wide rings to the global thread pool, however thin the band it draws.
+    // An antialiased ring round `centre` with these radii, a `pen` wide, into `image`, where it
+    // is stronger than what the image holds. Worked out pixel by pixel near the ring: the raster
+    // engine would hand the long, nearly level spans of a wide ring to the global thread pool,
+    // however thin the band it draws, and a painter a band costs the first frame its outline.
+    void drawRing(QImage& image, QPointF centre, QSizeF radii, qreal pen, const QColor& ink)
+    {
+        const double rx = radii.width();
+        const double ry = radii.height();
+        const double reach = pen / 2 + 1.5; // the line's half width, its soft edge and a margin
+        // Half the width of an ellipse with these radii at `dy` from its centre; 0 outside it.
+        const auto halfWidth = [](double wide, double high, double dy) {
+            return high > 0 && std::abs(dy) < high ? wide * std::sqrt(1 - (dy / high) * (dy / high))
+                                                   : 0.0;
+        };
+        for (int y = 0; y < image.height(); ++y) {
+            const double dy = y + 0.5 - centre.y();
+            const double outer = halfWidth(rx + reach, ry + reach, dy);
+            if (outer <= 0)
+                continue;
+            const double inner = halfWidth(rx - reach, ry - reach, dy);
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            // The ring crosses this row on both sides of its centre.
+            for (const double side : { -1.0, 1.0 }) {
+                const double near = centre.x() + side * inner;
+                const double far = centre.x() + side * outer;
+                const int from = qMax(0, qFloor(qMin(near, far)));
+                const int to = qMin(image.width() - 1, qCeil(qMax(near, far)));
+                for (int x = from; x <= to; ++x) {
+                    const double u = (x + 0.5 - centre.x()) / rx;
+                    const double v = dy / ry;
+                    // The distance to the ellipse, to first order: its equation over its slope.
+                    const double slope = 2 * std::sqrt(u * u / (rx * rx) + v * v / (ry * ry));
+                    const double distance = std::abs(u * u + v * v - 1) / slope;
+                    const double coverage = std::clamp(pen / 2 + 0.5 - distance, 0.0, 1.0);
+                    const int alpha = qRound(ink.alpha() * coverage);
+                    if (alpha > qAlpha(row[x]))
+                        row[x] = qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), alpha));
+                }
+            }
+        }
+    }
+
+    // Six rings round `centre`, the nth with radii n times `step`.
     QImage drawContours(QSize size, QPointF centre, QSizeF step, qreal pen)
     {
         constexpr int kRings = 6;
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         const QColor ink = withAlpha(theme::kGreen, 0.18);
-        const double reach = pen / 2 + 1.5; // the line's half width, its soft edge and a margin
-        // Half the width of an ellipse with these radii at `dy` from its centre; 0 outside it.
-        const auto halfWidth = [](double rx, double ry, double dy) {
-            return ry > 0 && std::abs(dy) < ry ? rx * std::sqrt(1 - (dy / ry) * (dy / ry)) : 0.0;
-        };
-        for (int ring = 1; ring <= kRings; ++ring) {
-            const double rx = step.width() * ring;
-            const double ry = step.height() * ring;
-            for (int y = 0; y < size.height(); ++y) {
-                const double dy = y + 0.5 - centre.y();
-                const double outer = halfWidth(rx + reach, ry + reach, dy);
-                if (outer <= 0)
-                    continue;
-                const double inner = halfWidth(rx - reach, ry - reach, dy);
-                auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-                // The ring crosses this row on both sides of its centre.
-                for (const double side : { -1.0, 1.0 }) {
-                    const double near = centre.x() + side * inner;
-                    const double far = centre.x() + side * outer;
-                    const int from = qMax(0, qFloor(qMin(near, far)));
-                    const int to = qMin(size.width() - 1, qCeil(qMax(near, far)));
-                    for (int x = from; x <= to; ++x) {
-                        const double u = (x + 0.5 - centre.x()) / rx;
-                        const double v = dy / ry;
-                        // The distance to the ellipse, to first order: its equation over its slope.
-                        const double slope = 2 * std::sqrt(u * u / (rx * rx) + v * v / (ry * ry));
-                        const double distance = std::abs(u * u + v * v - 1) / slope;
-                        const double coverage = std::clamp(pen / 2 + 0.5 - distance, 0.0, 1.0);
-                        const int alpha = qRound(ink.alpha() * coverage);
-                        if (alpha > qAlpha(row[x]))
-                            row[x] = qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), alpha));
-                    }
-                }
-            }
-        }
+        for (int ring = 1; ring <= kRings; ++ring)
+            drawRing(image, centre, step * ring, pen, ink);
         return image;
     }
 
@@ -129,11 +136,6 @@ qreal GlobeArt::outlineWidth() const
 
 void GlobeArt::paintEvent(QPaintEvent*)
 {
-    // Before the pen sets off nothing shows, and the first frame waits for no layer.
-    const auto strength = strengths(m_progress);
-    if (tracedDegrees(m_progress) <= 0
-        && std::all_of(strength.begin(), strength.end() - 1, [](double s) { return s <= 0; }))
-        return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (m_drawn.size() != pixels) {
@@ -143,7 +145,9 @@ void GlobeArt::paintEvent(QPaintEvent*)
             layer = QImage();
         m_drawnProgress = -1;
     }
-    // A layer is drawn when it first shows, and waits for nothing else.
+    // A layer is drawn when it first shows: the first frame of the opening shows only the
+    // outline, and waits for nothing else.
+    const auto strength = strengths(m_progress);
     for (int layer = 0; layer < LayerCount; ++layer) {
         if (strength[layer] > 0)
             drawLayer(Layer(layer));
@@ -165,7 +169,13 @@ void GlobeArt::drawLayer(Layer layer)
     image = QImage(m_drawn.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    // Only the rows the globe and its outline stand on.
+    if (layer == Outline) {
+        const qreal radius = globeRect().width() / 2 * ratio;
+        drawRing(image, globeRect().center() * ratio, { radius, radius }, outlineWidth() * ratio,
+            theme::kTealDark);
+        return;
+    }
+    // Only the rows the globe and its lines stand on.
     const int side = qCeil(qMin(width(), height()) * 0.42 * ratio) + 8;
     const int middle = qRound(height() * ratio / 2);
     paintInBands(image, qMax(0, middle - side), qMin(image.height(), middle + side),
@@ -181,12 +191,6 @@ void GlobeArt::paintLayer(QPainter& painter, Layer layer)
     if (layer == Ocean) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(withAlpha(theme::kTeal, 0.92));
-        painter.drawEllipse(globe);
-        return;
-    }
-    if (layer == Outline) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(theme::kTealDark, outlineWidth()));
         painter.drawEllipse(globe);
         return;
     }
@@ -218,11 +222,6 @@ void GlobeArt::paintLayer(QPainter& painter, Layer layer)
     painter.drawLine(QPointF(globe.left(), centre.y()), QPointF(globe.right(), centre.y()));
 }
 
-double GlobeArt::tracedDegrees(double progress)
-{
-    return phase(progress, 0.0, 0.55) * 360;
-}
-
 std::array<double, GlobeArt::LayerCount> GlobeArt::strengths(double progress)
 {
     return { phase(progress, 0.15, 0.6), phase(progress, 0.3, 0.75), phase(progress, 0.5, 0.95),
@@ -234,7 +233,7 @@ void GlobeArt::compose()
     const auto strength = strengths(m_progress);
     // The outline is traced clockwise from the top, like a pen going round the globe; its
     // ends run on by half its width, as a round pen's do.
-    const double traced = tracedDegrees(m_progress);
+    const double traced = phase(m_progress, 0.0, 0.55) * 360;
     const qreal ratio = m_drawn.devicePixelRatio();
     const QRectF globe = globeRect();
     const QPointF centre = globe.center() * ratio;

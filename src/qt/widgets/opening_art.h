@@ -31,8 +31,6 @@ private:
 
     // How strongly each layer shows at a point of the opening.
     static std::array<double, LayerCount> strengths(double progress);
-    // How far round the globe the outline's pen has gone, in degrees from the top.
-    static double tracedDegrees(double progress);
     QRectF globeRect() const;
     qreal outlineWidth() const;
     void paintLayer(QPainter& painter, Layer layer);
