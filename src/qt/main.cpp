@@ -9,8 +9,11 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <iostream>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -67,9 +70,13 @@ int main(int, char** argv)
     // it read a style sheet or look for plugins elsewhere.
     int qtArgc = 1;
     qt::platform::useQtEventLoop();
+    // Fontconfig reads its settings and caches while Qt connects to the display, rather than
+    // after, when the font check below would first ask for a font.
+    std::jthread fontSettings([] { FcInit(); });
     std::optional<qt::platform::DisplayFailureReport> displayFailure(std::in_place);
     QApplication application(qtArgc, argv);
     displayFailure.reset();
+    fontSettings.join();
     qt::platform::applyAppIdentity();
 
     // Without a font for these letters every screen would be empty boxes, a message box too:
