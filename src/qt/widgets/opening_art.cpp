@@ -138,13 +138,17 @@ void GlobeArt::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (m_drawn.size() != pixels) {
-        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (m_drawnFor != pixels) {
+        m_drawnFor = pixels;
+        m_square = globeSquare();
+        m_drawn = QImage(m_square.size(), QImage::Format_ARGB32_Premultiplied);
         m_drawn.setDevicePixelRatio(ratio);
         for (QImage& layer : m_layers)
             layer = QImage();
         m_drawnProgress = -1;
     }
+    if (m_square.isEmpty())
+        return;
     // A layer is drawn when it first shows: the first frame of the opening shows only the
     // outline, and waits for nothing else.
     const auto strength = strengths(m_progress);
@@ -157,7 +161,17 @@ void GlobeArt::paintEvent(QPaintEvent*)
         m_drawnProgress = m_progress;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_drawn);
+    painter.drawImage(QPointF(m_square.topLeft()) / ratio, m_drawn);
+}
+
+QRect GlobeArt::globeSquare() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPointF centre = globeRect().center() * ratio;
+    const int reach = qCeil((globeRect().width() / 2 + outlineWidth()) * ratio) + 2;
+    const QRect square(QPoint(qFloor(centre.x()) - reach, qFloor(centre.y()) - reach),
+        QPoint(qCeil(centre.x()) + reach - 1, qCeil(centre.y()) + reach - 1));
+    return square.intersected(QRect(QPoint(), size() * ratio));
 }
 
 void GlobeArt::drawLayer(Layer layer)
@@ -169,17 +183,17 @@ void GlobeArt::drawLayer(Layer layer)
     image = QImage(m_drawn.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
+    const QPointF origin(m_square.topLeft());
     if (layer == Outline) {
         const qreal radius = globeRect().width() / 2 * ratio;
-        drawRing(image, globeRect().center() * ratio, { radius, radius }, outlineWidth() * ratio,
-            theme::kTealDark);
+        drawRing(image, globeRect().center() * ratio - origin, { radius, radius },
+            outlineWidth() * ratio, theme::kTealDark);
         return;
     }
-    // Only the rows the globe and its lines stand on.
-    const int side = qCeil(qMin(width(), height()) * 0.42 * ratio) + 8;
-    const int middle = qRound(height() * ratio / 2);
-    paintInBands(image, qMax(0, middle - side), qMin(image.height(), middle + side),
-        [this, layer](QPainter& painter) { paintLayer(painter, layer); });
+    paintInBands(image, 0, image.height(), [this, layer, origin, ratio](QPainter& painter) {
+        painter.translate(-origin / ratio);
+        paintLayer(painter, layer);
+    });
 }
 
 void GlobeArt::paintLayer(QPainter& painter, Layer layer)
@@ -236,7 +250,7 @@ void GlobeArt::compose()
     const double traced = phase(m_progress, 0.0, 0.55) * 360;
     const qreal ratio = m_drawn.devicePixelRatio();
     const QRectF globe = globeRect();
-    const QPointF centre = globe.center() * ratio;
+    const QPointF centre = globe.center() * ratio - QPointF(m_square.topLeft());
     const double radius = globe.width() / 2 * ratio;
     const double pen = outlineWidth() * ratio;
     const QPointF start(centre.x(), centre.y() - radius);
@@ -252,18 +266,12 @@ void GlobeArt::compose()
     };
 
     m_drawn.fill(Qt::transparent);
-    // The square the globe and its outline stand in.
-    const int reach = qCeil(radius + pen) + 2;
-    const int left = qMax(0, qFloor(centre.x()) - reach);
-    const int right = qMin(m_drawn.width(), qCeil(centre.x()) + reach);
-    const int top = qMax(0, qFloor(centre.y()) - reach);
-    const int bottom = qMin(m_drawn.height(), qCeil(centre.y()) + reach);
-    for (int y = top; y < bottom; ++y) {
+    for (int y = 0; y < m_drawn.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(m_drawn.scanLine(y));
         const QRgb* rows[LayerCount];
         for (int layer = 0; layer < LayerCount; ++layer)
             rows[layer] = reinterpret_cast<const QRgb*>(m_layers[layer].constScanLine(y));
-        for (int x = left; x < right; ++x) {
+        for (int x = 0; x < m_drawn.width(); ++x) {
             double colour[4] = { 0, 0, 0, 0 }; // premultiplied alpha, red, green, blue
             for (int layer = 0; layer < LayerCount; ++layer) {
                 if (strength[layer] <= 0) // and perhaps not drawn yet
