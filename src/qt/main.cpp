@@ -9,23 +9,26 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <iostream>
 #include <optional>
+#include <thread>
 
 namespace {
 
-// Reads and checks the bank a package a turn once the window's first frame is out, while the
-// opening plays: start-up waits for none of it, and a broken bank still ends the app with its
-// message before anyone can reach a question.
-class BankReader final : public QObject {
+// Once the window's first frame is out, while the opening plays: gives the app its icon, then
+// reads and checks the bank a package a turn. Start-up waits for none of it, and a broken bank
+// still ends the app with its message before anyone can reach a question.
+class AfterFirstFrame final : public QObject {
 public:
-    BankReader(const content::BankSource& bank, QWidget& window)
+    AfterFirstFrame(const content::BankSource& bank, QWidget& window)
         : m_bank(bank)
         , m_window(window)
     {
         m_window.installEventFilter(this);
         m_turn.setInterval(0);
-        connect(&m_turn, &QTimer::timeout, this, &BankReader::readOne);
+        connect(&m_turn, &QTimer::timeout, this, &AfterFirstFrame::readOne);
     }
 
 protected:
@@ -33,6 +36,8 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_turn.isActive()) {
             m_window.removeEventFilter(this);
+            QTimer::singleShot(
+                0, this, [] { QApplication::setWindowIcon(qt::platform::appIcon()); });
             m_turn.start();
         }
         return false;
@@ -65,9 +70,13 @@ int main(int, char** argv)
     // it read a style sheet or look for plugins elsewhere.
     int qtArgc = 1;
     qt::platform::useQtEventLoop();
+    // Fontconfig reads its settings and caches while Qt connects to the display, rather than
+    // after, when the font check below would first ask for a font.
+    std::jthread fontSettings([] { FcInit(); });
     std::optional<qt::platform::DisplayFailureReport> displayFailure(std::in_place);
     QApplication application(qtArgc, argv);
     displayFailure.reset();
+    fontSettings.join();
     qt::platform::applyAppIdentity();
 
     // Without a font for these letters every screen would be empty boxes, a message box too:
@@ -80,7 +89,7 @@ int main(int, char** argv)
     qt::platform::QtPlatform platform;
     app::App app(platform, app::embeddedBankSource());
     qt::Window mainWindow(app, platform);
-    BankReader reader(app.bank(), mainWindow);
+    AfterFirstFrame afterFirstFrame(app.bank(), mainWindow);
     mainWindow.show();
     mainWindow.start();
     return QApplication::exec();

@@ -54,7 +54,7 @@ private slots:
         qt::platform::applyAppIdentity();
         QCOMPARE(QGuiApplication::desktopFileName(), fromView(app::kAppId));
         QCOMPARE(QCoreApplication::applicationVersion(), fromView(app::kVersion));
-        const QIcon icon = QApplication::windowIcon();
+        const QIcon icon = qt::platform::appIcon();
         QVERIFY(icon.availableSizes().contains(QSize(48, 48)));
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
         // The globe sits in the middle of the emblem: an unread SVG would leave it clear.

@@ -30,7 +30,6 @@ void applyAppIdentity()
     QApplication::setApplicationDisplayName(fromView(scene::words::kAppName));
     QApplication::setApplicationVersion(fromView(app::kVersion));
     QGuiApplication::setDesktopFileName(fromView(app::kAppId));
-    QApplication::setWindowIcon(appIcon());
 }
 
 QIcon appIcon()

@@ -9,8 +9,8 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace qt::widgets {
 
@@ -36,50 +36,57 @@ namespace {
                      : QByteArray();
     }
 
-    // Six rings round `centre`, the nth with radii n times `step`, a `pen` wide, antialiased.
-    // Worked out pixel by pixel near each ring: the raster engine would hand the long, nearly
-    // level spans of such wide rings to the global thread pool, however thin the band it draws.
+    // An antialiased ring round `centre` with these radii, a `pen` wide, into `image`, where it
+    // is stronger than what the image holds. Worked out pixel by pixel near the ring: the raster
+    // engine would hand the long, nearly level spans of a wide ring to the global thread pool,
+    // however thin the band it draws, and a painter a band costs the first frame its outline.
+    void drawRing(QImage& image, QPointF centre, QSizeF radii, qreal pen, const QColor& ink)
+    {
+        const double rx = radii.width();
+        const double ry = radii.height();
+        const double reach = pen / 2 + 1.5; // the line's half width, its soft edge and a margin
+        // Half the width of an ellipse with these radii at `dy` from its centre; 0 outside it.
+        const auto halfWidth = [](double wide, double high, double dy) {
+            return high > 0 && std::abs(dy) < high ? wide * std::sqrt(1 - (dy / high) * (dy / high))
+                                                   : 0.0;
+        };
+        for (int y = 0; y < image.height(); ++y) {
+            const double dy = y + 0.5 - centre.y();
+            const double outer = halfWidth(rx + reach, ry + reach, dy);
+            if (outer <= 0)
+                continue;
+            const double inner = halfWidth(rx - reach, ry - reach, dy);
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            // The ring crosses this row on both sides of its centre.
+            for (const double side : { -1.0, 1.0 }) {
+                const double near = centre.x() + side * inner;
+                const double far = centre.x() + side * outer;
+                const int from = qMax(0, qFloor(qMin(near, far)));
+                const int to = qMin(image.width() - 1, qCeil(qMax(near, far)));
+                for (int x = from; x <= to; ++x) {
+                    const double u = (x + 0.5 - centre.x()) / rx;
+                    const double v = dy / ry;
+                    // The distance to the ellipse, to first order: its equation over its slope.
+                    const double slope = 2 * std::sqrt(u * u / (rx * rx) + v * v / (ry * ry));
+                    const double distance = std::abs(u * u + v * v - 1) / slope;
+                    const double coverage = std::clamp(pen / 2 + 0.5 - distance, 0.0, 1.0);
+                    const int alpha = qRound(ink.alpha() * coverage);
+                    if (alpha > qAlpha(row[x]))
+                        row[x] = qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), alpha));
+                }
+            }
+        }
+    }
+
+    // Six rings round `centre`, the nth with radii n times `step`.
     QImage drawContours(QSize size, QPointF centre, QSizeF step, qreal pen)
     {
         constexpr int kRings = 6;
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         const QColor ink = withAlpha(theme::kGreen, 0.18);
-        const double reach = pen / 2 + 1.5; // the line's half width, its soft edge and a margin
-        // Half the width of an ellipse with these radii at `dy` from its centre; 0 outside it.
-        const auto halfWidth = [](double rx, double ry, double dy) {
-            return ry > 0 && std::abs(dy) < ry ? rx * std::sqrt(1 - (dy / ry) * (dy / ry)) : 0.0;
-        };
-        for (int ring = 1; ring <= kRings; ++ring) {
-            const double rx = step.width() * ring;
-            const double ry = step.height() * ring;
-            for (int y = 0; y < size.height(); ++y) {
-                const double dy = y + 0.5 - centre.y();
-                const double outer = halfWidth(rx + reach, ry + reach, dy);
-                if (outer <= 0)
-                    continue;
-                const double inner = halfWidth(rx - reach, ry - reach, dy);
-                auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-                // The ring crosses this row on both sides of its centre.
-                for (const double side : { -1.0, 1.0 }) {
-                    const double near = centre.x() + side * inner;
-                    const double far = centre.x() + side * outer;
-                    const int from = qMax(0, qFloor(qMin(near, far)));
-                    const int to = qMin(size.width() - 1, qCeil(qMax(near, far)));
-                    for (int x = from; x <= to; ++x) {
-                        const double u = (x + 0.5 - centre.x()) / rx;
-                        const double v = dy / ry;
-                        // The distance to the ellipse, to first order: its equation over its slope.
-                        const double slope = 2 * std::sqrt(u * u / (rx * rx) + v * v / (ry * ry));
-                        const double distance = std::abs(u * u + v * v - 1) / slope;
-                        const double coverage = std::clamp(pen / 2 + 0.5 - distance, 0.0, 1.0);
-                        const int alpha = qRound(ink.alpha() * coverage);
-                        if (alpha > qAlpha(row[x]))
-                            row[x] = qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), alpha));
-                    }
-                }
-            }
-        }
+        for (int ring = 1; ring <= kRings; ++ring)
+            drawRing(image, centre, step * ring, pen, ink);
         return image;
     }
 
@@ -131,13 +138,17 @@ void GlobeArt::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (m_drawn.size() != pixels) {
-        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (m_drawnFor != pixels) {
+        m_drawnFor = pixels;
+        m_square = globeSquare();
+        m_drawn = QImage(m_square.size(), QImage::Format_ARGB32_Premultiplied);
         m_drawn.setDevicePixelRatio(ratio);
         for (QImage& layer : m_layers)
             layer = QImage();
         m_drawnProgress = -1;
     }
+    if (m_square.isEmpty())
+        return;
     // A layer is drawn when it first shows: the first frame of the opening shows only the
     // outline, and waits for nothing else.
     const auto strength = strengths(m_progress);
@@ -150,7 +161,17 @@ void GlobeArt::paintEvent(QPaintEvent*)
         m_drawnProgress = m_progress;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_drawn);
+    painter.drawImage(QPointF(m_square.topLeft()) / ratio, m_drawn);
+}
+
+QRect GlobeArt::globeSquare() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPointF centre = globeRect().center() * ratio;
+    const int reach = qCeil((globeRect().width() / 2 + outlineWidth()) * ratio) + 2;
+    const QRect square(QPoint(qFloor(centre.x()) - reach, qFloor(centre.y()) - reach),
+        QPoint(qCeil(centre.x()) + reach - 1, qCeil(centre.y()) + reach - 1));
+    return square.intersected(QRect(QPoint(), size() * ratio));
 }
 
 void GlobeArt::drawLayer(Layer layer)
@@ -162,11 +183,17 @@ void GlobeArt::drawLayer(Layer layer)
     image = QImage(m_drawn.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    // Only the rows the globe and its outline stand on.
-    const int side = qCeil(qMin(width(), height()) * 0.42 * ratio) + 8;
-    const int middle = qRound(height() * ratio / 2);
-    paintInBands(image, qMax(0, middle - side), qMin(image.height(), middle + side),
-        [this, layer](QPainter& painter) { paintLayer(painter, layer); });
+    const QPointF origin(m_square.topLeft());
+    if (layer == Outline) {
+        const qreal radius = globeRect().width() / 2 * ratio;
+        drawRing(image, globeRect().center() * ratio - origin, { radius, radius },
+            outlineWidth() * ratio, theme::kTealDark);
+        return;
+    }
+    paintInBands(image, 0, image.height(), [this, layer, origin, ratio](QPainter& painter) {
+        painter.translate(-origin / ratio);
+        paintLayer(painter, layer);
+    });
 }
 
 void GlobeArt::paintLayer(QPainter& painter, Layer layer)
@@ -178,12 +205,6 @@ void GlobeArt::paintLayer(QPainter& painter, Layer layer)
     if (layer == Ocean) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(withAlpha(theme::kTeal, 0.92));
-        painter.drawEllipse(globe);
-        return;
-    }
-    if (layer == Outline) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(theme::kTealDark, outlineWidth()));
         painter.drawEllipse(globe);
         return;
     }
@@ -229,7 +250,7 @@ void GlobeArt::compose()
     const double traced = phase(m_progress, 0.0, 0.55) * 360;
     const qreal ratio = m_drawn.devicePixelRatio();
     const QRectF globe = globeRect();
-    const QPointF centre = globe.center() * ratio;
+    const QPointF centre = globe.center() * ratio - QPointF(m_square.topLeft());
     const double radius = globe.width() / 2 * ratio;
     const double pen = outlineWidth() * ratio;
     const QPointF start(centre.x(), centre.y() - radius);
@@ -245,18 +266,12 @@ void GlobeArt::compose()
     };
 
     m_drawn.fill(Qt::transparent);
-    // The square the globe and its outline stand in.
-    const int reach = qCeil(radius + pen) + 2;
-    const int left = qMax(0, qFloor(centre.x()) - reach);
-    const int right = qMin(m_drawn.width(), qCeil(centre.x()) + reach);
-    const int top = qMax(0, qFloor(centre.y()) - reach);
-    const int bottom = qMin(m_drawn.height(), qCeil(centre.y()) + reach);
-    for (int y = top; y < bottom; ++y) {
+    for (int y = 0; y < m_drawn.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(m_drawn.scanLine(y));
         const QRgb* rows[LayerCount];
         for (int layer = 0; layer < LayerCount; ++layer)
             rows[layer] = reinterpret_cast<const QRgb*>(m_layers[layer].constScanLine(y));
-        for (int x = left; x < right; ++x) {
+        for (int x = 0; x < m_drawn.width(); ++x) {
             double colour[4] = { 0, 0, 0, 0 }; // premultiplied alpha, red, green, blue
             for (int layer = 0; layer < LayerCount; ++layer) {
                 if (strength[layer] <= 0) // and perhaps not drawn yet

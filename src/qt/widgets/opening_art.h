@@ -32,15 +32,19 @@ private:
     // How strongly each layer shows at a point of the opening.
     static std::array<double, LayerCount> strengths(double progress);
     QRectF globeRect() const;
+    // The device pixels of the widget the globe and its outline stand on, which its images hold.
+    QRect globeSquare() const;
     qreal outlineWidth() const;
     void paintLayer(QPainter& painter, Layer layer);
-    // Draws the layer into its image at the widget's size, unless it is drawn.
+    // Draws the layer into its image of the globe's square, unless it is drawn.
     void drawLayer(Layer layer);
     void compose();
 
     double m_progress = 0;
     QSvgRenderer m_land;
     bool m_landRead = false;
+    QSize m_drawnFor; // the widget's size in device pixels that the images are drawn for
+    QRect m_square;
     QImage m_layers[LayerCount]; // null until drawn at the present size
     QImage m_drawn;
     double m_drawnProgress = -1;
