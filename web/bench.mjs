@@ -5,8 +5,9 @@
 // painted, JS heap plus wasm memory, main-thread CPU over a rest on a question with the clock
 // running, and each tap on a question to the next painted frame. A benchmark, not a test.
 // Loads alternate between the pages, and so do the rests and the taps; each figure is the
-// median, the taps' also the 99th percentile. Taps are a finger's, as on a phone: no mouse
-// pointer stays over the page to be hit-tested after each frame.
+// median, the taps' also the 99th percentile, as they come and with the CPU slowed down as
+// Lighthouse's mobile audit slows it. Taps are a finger's, as on a phone: no mouse pointer
+// stays over the page to be hit-tested after each frame.
 // Run as: node web/bench.mjs [seconds of rest, default 60] [loads per page, default 5]
 //   [rests per page, default 3]; LATIHAN_SITE names another copy of the built site.
 import { readFileSync, readdirSync, statSync } from 'node:fs';
@@ -24,6 +25,8 @@ const restSeconds = Number(process.argv[2] || 60);
 const loads = Number(process.argv[3] || 5);
 const rests = Number(process.argv[4] || 3);
 const audits = Number(process.env.LATIHAN_LIGHTHOUSE_RUNS || 3);
+// The CPU as it is, and four times slower, as a low-end phone's.
+const tapSlowdowns = [1, 4];
 
 // Time of the second animation frame after the first screen is in the document, as the
 // reference page reports it: performance.now(), so from the start of navigation.
@@ -163,7 +166,7 @@ try {
     servers.push(server);
     urls.push(url);
   }
-  const samples = subjects.map(() => ({ loads: [], memory: [], cpu: [], taps: [] }));
+  const samples = subjects.map(() => ({ loads: [], memory: [], cpu: [], taps: tapSlowdowns.map(() => []) }));
   for (let i = 0; i < loads; ++i) {
     for (const [index, subject] of subjects.entries()) {
       const load = await oneLoad(browser, urls[index], subject);
@@ -182,13 +185,16 @@ try {
       await load.context.close();
     }
   }
-  for (const round of packagePaths.keys()) {
-    for (const [index, subject] of subjects.entries()) {
-      const load = await oneLoad(browser, urls[index], subject);
-      if (subject.reachQuestion) await toQuestion(load.page, subject.rounds[round]);
-      await load.page.evaluate(() => { window.__taps = []; });
-      samples[index].taps.push(...await tapEveryQuestion(load.page, subject.question));
-      await load.context.close();
+  for (const [slowdown, rate] of tapSlowdowns.entries()) {
+    for (const round of packagePaths.keys()) {
+      for (const [index, subject] of subjects.entries()) {
+        const load = await oneLoad(browser, urls[index], subject);
+        if (subject.reachQuestion) await toQuestion(load.page, subject.rounds[round]);
+        await load.page.evaluate(() => { window.__taps = []; });
+        await load.client.send('Emulation.setCPUThrottlingRate', { rate });
+        samples[index].taps[slowdown].push(...await tapEveryQuestion(load.page, subject.question));
+        await load.context.close();
+      }
     }
   }
   for (const [index, subject] of subjects.entries()) {
@@ -205,10 +211,13 @@ try {
       cpuScriptMs: +of(cpu, (c) => c.scriptMs).toFixed(1),
       cpuLayoutStyleMs: +of(cpu, (c) => c.layoutMs + c.styleMs).toFixed(1),
       clock: cpu[cpu.length - 1].clock,
-      taps: taps.length,
-      tapP50Ms: +median(taps).toFixed(1),
-      tapP99Ms: +percentile(taps, 0.99).toFixed(1),
+      taps: taps[0].length,
     });
+    for (const [slowdown, rate] of tapSlowdowns.entries()) {
+      const suffix = rate === 1 ? '' : `_cpu${rate}x`;
+      Object.assign(results[index], { [`tapP50Ms${suffix}`]: +median(taps[slowdown]).toFixed(1),
+        [`tapP99Ms${suffix}`]: +percentile(taps[slowdown], 0.99).toFixed(1) });
+    }
   }
   // Lighthouse's mobile audit, taking turns between the pages.
   const audited = urls.map((url, index) => ({ name: subjects[index].name, url: url + subjects[index].path }));
@@ -232,6 +241,7 @@ const reference = results[results.length - 1];
 for (const row of results.slice(0, -1)) {
   const ratio = (key) => (row[key] / reference[key]).toFixed(2);
   console.log(`${row.subject} / reference: first screen ${ratio('firstScreenMs')}, memory ${ratio('memoryKB')}, `
-    + `CPU task ${ratio('cpuTaskMs')}, CPU script ${ratio('cpuScriptMs')}, tap p50 ${ratio('tapP50Ms')}, tap p99 ${ratio('tapP99Ms')}`);
+    + `CPU task ${ratio('cpuTaskMs')}, CPU script ${ratio('cpuScriptMs')}, tap p50 ${ratio('tapP50Ms')}, tap p99 ${ratio('tapP99Ms')}, `
+    + `at 4x CPU tap p50 ${ratio('tapP50Ms_cpu4x')}, tap p99 ${ratio('tapP99Ms_cpu4x')}`);
 }
 console.log(`whole site gzip -9 (what the service worker caches): ${(siteFilesGzip(site) / 1024).toFixed(1)} KB in ${relative(repo, site)}`);
