@@ -22,6 +22,9 @@ namespace {
         Json root = widgets::element("div",
             { { "class", "app" }, { "data-table-name", scene.wideTable.name },
                 { "data-table-cue", scene.wideTable.cue } });
+        // The page fetches the next question's picture once this screen is painted.
+        if (!scene.nextPicture.empty())
+            root[1]["data-next-picture"] = std::string(scene.nextPicture);
         root.push_back(pages::page(scene));
         if (scene.sheet)
             root.push_back(widgets::answerSheet(*scene.sheet));

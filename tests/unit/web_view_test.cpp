@@ -572,6 +572,30 @@ void patchPage(Json& page, const web::View::Drawing& sent)
     ASSERT_TRUE(replaceClock(page)) << "a clock was sent to a page that shows none";
 }
 
+// A question names the picture of the one after it, which the page fetches ahead; the last
+// question and one before a question without a picture name none.
+TEST_F(WebViewTest, theNextQuestionsPictureIsNamedForThePageToFetchAhead)
+{
+    const std::map<int, std::string> pictureAheadOn {
+        { 1, "" },
+        { 6, "pictures/geo-07-skala.svg" },
+        { 7, "pictures/geo-08-kontur.svg" },
+        { 8, "" },
+        { 10, "pictures/geo-11-lipatan-patahan.svg" },
+        { 50, "" },
+    };
+    toFirstQuestion("UN, Ujian Nasional", "UN Paket 01");
+    for (int number = 1; number <= 50; ++number) {
+        if (const auto expected = pictureAheadOn.find(number); expected != pictureAheadOn.end()) {
+            ASSERT_TRUE(drawing().shows("Soal " + std::to_string(number) + " dari 50"));
+            EXPECT_EQ(Drawing::attribute(drawing().root, "data-next-picture"), expected->second)
+                << "on question " << number;
+        }
+        tapOption('A');
+    }
+    EXPECT_EQ(Drawing::attribute(drawing().root, "data-next-picture"), "") << "on the finish";
+}
+
 struct ClockCase {
     std::string exam;
     std::string package;
