@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Latihan Geografi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures the web app side by side with the reference quiz page in one headless Chromium:
-// transfer size (compressed), navigation to the first screen painted, JS heap plus wasm memory,
-// and main-thread CPU over a rest on a question with the clock running. A benchmark, not a test.
-// Loads alternate between the two pages, and so do the rests; each figure is the median.
+// Measures the web app, as a site and as its one file, side by side with the reference quiz
+// page in one headless Chromium: transfer size (compressed), navigation to the first screen
+// painted, JS heap plus wasm memory, main-thread CPU over a rest on a question with the clock
+// running, and each tap on a question to the next painted frame. A benchmark, not a test.
+// Loads alternate between the pages, and so do the rests and the taps; each figure is the
+// median, the taps' also the 99th percentile, as they come and with the CPU slowed down as
+// Lighthouse's mobile audit slows it. Taps are a finger's, as on a phone: no mouse pointer
+// stays over the page to be hit-tested after each frame.
 // Run as: node web/bench.mjs [seconds of rest, default 60] [loads per page, default 5]
 //   [rests per page, default 3]; LATIHAN_SITE names another copy of the built site.
 import { readFileSync, readdirSync, statSync } from 'node:fs';
@@ -21,6 +25,8 @@ const restSeconds = Number(process.argv[2] || 60);
 const loads = Number(process.argv[3] || 5);
 const rests = Number(process.argv[4] || 3);
 const audits = Number(process.env.LATIHAN_LIGHTHOUSE_RUNS || 3);
+// The CPU as it is, and four times slower, as a low-end phone's.
+const tapSlowdowns = [1, 4];
 
 // Time of the second animation frame after the first screen is in the document, as the
 // reference page reports it: performance.now(), so from the start of navigation.
@@ -33,12 +39,34 @@ function firstScreenProbe(selector) {
   })();`;
 }
 
+// The app's four packages, by the paths of the buttons that start them.
+const packagePaths = [['paketun_btn', 'paket01_btn'], ['paketun_btn', 'paket02_btn'],
+  ['paketusbn_btn', 'paket2006_btn'], ['paketusbn_btn', 'paket2013_btn']];
+// A question of the app: an option, or an essay's button on to the next.
+const appQuestion = '.options [data-tap], [data-tap="tombollanjut"]';
+
+const theApp = { firstScreen: '.app', reachQuestion: true, rounds: packagePaths, question: appQuestion };
 const subjects = [
-  { name: 'web app', root: site, path: '', firstScreen: '.app', reachQuestion: true },
-  { name: 'reference quiz.html', root: peer, path: 'quiz.html', firstScreen: '#options button', reachQuestion: false },
+  { ...theApp, name: 'web app', root: site, path: '' },
+  { ...theApp, name: 'one file', root: join(site, '..'), path: 'latihan-geografi.html' },
+  { name: 'reference quiz.html', root: peer, path: 'quiz.html', firstScreen: '#options button', reachQuestion: false,
+    rounds: packagePaths.map(() => null), question: '#options button' },
 ];
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.ceil(values.length * share) - 1];
+
+// Each tap's time from its input to the frame painted after it: the click's own timestamp, then
+// a message posted from the next animation frame, which runs once that frame is painted.
+const tapProbe = `addEventListener('click', (event) => {
+  const start = event.timeStamp;
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => window.__taps.push(performance.now() - start);
+    channel.port2.postMessage(0);
+  });
+}, true);
+window.__taps = [];`;
 
 function siteFilesGzip(root) {
   let total = 0;
@@ -56,26 +84,52 @@ function siteFilesGzip(root) {
 async function oneLoad(browser, url, subject) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 360, height: 640 });
+  await page.setViewport({ width: 360, height: 640, hasTouch: true });
   const client = await page.createCDPSession();
   await client.send('Network.enable');
   await client.send('Network.setCacheDisabled', { cacheDisabled: true });
   let bytes = 0;
   client.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
   await page.evaluateOnNewDocument(firstScreenProbe(subject.firstScreen));
+  await page.evaluateOnNewDocument(tapProbe);
   await page.goto(url + subject.path, { waitUntil: 'load' });
   await page.waitForFunction(() => window.__firstScreen !== undefined, { timeout: 10000 });
   const firstScreen = await page.evaluate(() => window.__firstScreen);
   return { page, context, client, bytes, firstScreen };
 }
 
-async function toQuestion(page) {
-  const tap = async (name) => (await page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`)).click();
-  await tap('Mulai');
-  await tap('UN, Ujian Nasional');
-  await tap('UN Paket 01');
-  await tap('Mulai mengerjakan');
-  await page.waitForSelector('.options button[aria-label^="Pilihan A: "]');
+// A finger's tap on the element, scrolled to the middle of the view, where nothing lies over it.
+async function tap(page, element) {
+  const point = await element.evaluate((target) => {
+    target.scrollIntoView({ block: 'center' });
+    const box = target.getBoundingClientRect();
+    const x = box.left + box.width / 2;
+    const y = box.top + Math.min(box.height / 2, 12);
+    return target.contains(document.elementFromPoint(x, y)) ? { x, y } : null;
+  });
+  if (!point) throw new Error('the element to tap is covered');
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+const tapPath = async (page, path) => tap(page, await page.waitForSelector(`[data-tap="${path}"]`, { visible: true }));
+
+// From the first screen to the first question of a package, by taps on its buttons' paths.
+async function toQuestion(page, [exam, choice] = packagePaths[0]) {
+  const paths = ['btn_hit', exam, choice, 'mulai'];
+  for (const path of paths) await tapPath(page, path);
+  await page.waitForSelector(appQuestion, { visible: true });
+  await page.waitForFunction((taps) => window.__taps.length >= taps, { timeout: 10000 }, paths.length);
+}
+
+// Every question of a round, one tap each on its first answer, each tap timed to its frame.
+async function tapEveryQuestion(page, selector) {
+  for (let count = 1; ; ++count) {
+    const question = await page.$(selector);
+    if (!question) break;
+    await tap(page, question);
+    await page.waitForFunction((taps) => window.__taps.length >= taps, { timeout: 10000 }, count);
+  }
+  return page.evaluate(() => window.__taps);
 }
 
 async function memory(page, client) {
@@ -112,7 +166,7 @@ try {
     servers.push(server);
     urls.push(url);
   }
-  const samples = subjects.map(() => ({ loads: [], memory: [], cpu: [] }));
+  const samples = subjects.map(() => ({ loads: [], memory: [], cpu: [], taps: tapSlowdowns.map(() => []) }));
   for (let i = 0; i < loads; ++i) {
     for (const [index, subject] of subjects.entries()) {
       const load = await oneLoad(browser, urls[index], subject);
@@ -131,8 +185,20 @@ try {
       await load.context.close();
     }
   }
+  for (const [slowdown, rate] of tapSlowdowns.entries()) {
+    for (const round of packagePaths.keys()) {
+      for (const [index, subject] of subjects.entries()) {
+        const load = await oneLoad(browser, urls[index], subject);
+        if (subject.reachQuestion) await toQuestion(load.page, subject.rounds[round]);
+        await load.page.evaluate(() => { window.__taps = []; });
+        await load.client.send('Emulation.setCPUThrottlingRate', { rate });
+        samples[index].taps[slowdown].push(...await tapEveryQuestion(load.page, subject.question));
+        await load.context.close();
+      }
+    }
+  }
   for (const [index, subject] of subjects.entries()) {
-    const { loads: loaded, memory: memories, cpu } = samples[index];
+    const { loads: loaded, memory: memories, cpu, taps } = samples[index];
     const of = (list, pick) => median(list.map(pick));
     results.push({
       subject: subject.name,
@@ -145,13 +211,16 @@ try {
       cpuScriptMs: +of(cpu, (c) => c.scriptMs).toFixed(1),
       cpuLayoutStyleMs: +of(cpu, (c) => c.layoutMs + c.styleMs).toFixed(1),
       clock: cpu[cpu.length - 1].clock,
+      taps: taps[0].length,
     });
+    for (const [slowdown, rate] of tapSlowdowns.entries()) {
+      const suffix = rate === 1 ? '' : `_cpu${rate}x`;
+      Object.assign(results[index], { [`tapP50Ms${suffix}`]: +median(taps[slowdown]).toFixed(1),
+        [`tapP99Ms${suffix}`]: +percentile(taps[slowdown], 0.99).toFixed(1) });
+    }
   }
-  // Lighthouse's mobile audit, taking turns between the pages; the one file is served as it is.
-  const { server: fileServer, url: fileUrl } = await startServer(join(site, '..'));
-  servers.push(fileServer);
-  const audited = [...urls.map((url, index) => ({ name: subjects[index].name, url: url + subjects[index].path })),
-    { name: 'one file', url: `${fileUrl}latihan-geografi.html` }];
+  // Lighthouse's mobile audit, taking turns between the pages.
+  const audited = urls.map((url, index) => ({ name: subjects[index].name, url: url + subjects[index].path }));
   const runs = audited.map(() => []);
   for (let i = 0; i < audits; ++i) {
     for (const [index, page] of audited.entries()) runs[index].push(await lighthouseRun(page.url));
@@ -168,8 +237,11 @@ try {
 }
 console.log(`viewport 360x640; medians of ${loads} loads and of ${rests} rests of ${restSeconds} s per page; Lighthouse (mobile, simulated throttling) medians of ${audits} runs`);
 console.table(results);
-const [app, reference] = results;
-const ratio = (key) => (app[key] / reference[key]).toFixed(2);
-console.log(`web app / reference: first screen ${ratio('firstScreenMs')}, memory ${ratio('memoryKB')}, `
-  + `CPU task ${ratio('cpuTaskMs')}, CPU script ${ratio('cpuScriptMs')}`);
+const reference = results[results.length - 1];
+for (const row of results.slice(0, -1)) {
+  const ratio = (key) => (row[key] / reference[key]).toFixed(2);
+  console.log(`${row.subject} / reference: first screen ${ratio('firstScreenMs')}, memory ${ratio('memoryKB')}, `
+    + `CPU task ${ratio('cpuTaskMs')}, CPU script ${ratio('cpuScriptMs')}, tap p50 ${ratio('tapP50Ms')}, tap p99 ${ratio('tapP99Ms')}, `
+    + `at 4x CPU tap p50 ${ratio('tapP50Ms_cpu4x')}, tap p99 ${ratio('tapP99Ms_cpu4x')}`);
+}
 console.log(`whole site gzip -9 (what the service worker caches): ${(siteFilesGzip(site) / 1024).toFixed(1)} KB in ${relative(repo, site)}`);

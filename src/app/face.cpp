@@ -61,6 +61,15 @@ Face::Face(const stage::Stage& stage, const packages::Packages& packages)
 {
 }
 
+bool Face::isClockTick(const stage::Changes& changes)
+{
+    return !changes.placement && !changes.controls.empty()
+        && std::all_of(
+            changes.controls.begin(), changes.controls.end(), [](const stage::Control* control) {
+                return roleOf(*control).kind == model::RoleKind::ClockLabel;
+            });
+}
+
 model::Screen Face::screen() const
 {
     return screenAt(m_stage.main().position());

@@ -45,6 +45,8 @@ public:
     {
         return model::ControlRole::fromCode(control.def().role);
     }
+    // The changes of a tick of the attempt's clock: its label's text and nothing else.
+    static bool isClockTick(const stage::Changes& changes);
     // The main sequence's current control with this role, or null.
     const stage::Control* mainControl(model::RoleKind kind) const;
 

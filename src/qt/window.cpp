@@ -20,8 +20,6 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
-#include <algorithm>
-
 namespace qt {
 
 using namespace Qt::StringLiterals;
@@ -216,7 +214,7 @@ void Window::refresh()
     const stage::Changes changes = m_app.stage().takeChanges();
     const bool placed = changes.placement || !m_page;
     // A tick needs the clock's view and the page's time warning, nothing more.
-    const bool tick = !placed && isClockTick(changes);
+    const bool tick = !placed && app::Face::isClockTick(changes);
     if (tick) {
         if (auto warning = scene::warning(m_face); warning != m_scene.warning) {
             m_scene.warning = std::move(warning);
@@ -253,16 +251,6 @@ void Window::refresh()
     }
     if (m_exitPanelPending)
         continueToExitPanel();
-}
-
-bool Window::isClockTick(const stage::Changes& changes)
-{
-    if (changes.controls.empty())
-        return false;
-    return std::all_of(
-        changes.controls.begin(), changes.controls.end(), [](const stage::Control* control) {
-            return app::Face::roleOf(*control).kind == RoleKind::ClockLabel;
-        });
 }
 
 void Window::showPage(const model::Screen& screen)

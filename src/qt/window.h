@@ -119,8 +119,6 @@ private:
     void forgetWidgetsIn(const QWidget* container);
     void removeUnseen();
     void updateSheet();
-    // Whether the event only moved the clock on, which needs nothing but the clock's own view.
-    static bool isClockTick(const stage::Changes& changes);
     void restack();
 
     app::App& m_app;

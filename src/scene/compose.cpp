@@ -155,6 +155,7 @@ namespace {
             made.notice = timeUpNotice();
             made.dialog = dialog();
             made.wideTable = { "Tabel", "Geser tabel ke samping untuk melihat semuanya ▸" };
+            made.nextPicture = nextPicture();
             return made;
         }
 
@@ -166,6 +167,14 @@ namespace {
         std::optional<Button> in(const LiveControl& owner, RoleKind kind) const
         {
             return buttonOf(m_face, m_controls.findIn(owner, kind));
+        }
+
+        std::string_view nextPicture() const
+        {
+            const model::Screen next = m_face.nextScreen();
+            if (m_screen.kind != ScreenKind::Question || next.kind != ScreenKind::Question)
+                return {};
+            return m_face.question(*next.package, next.item).picture;
         }
 
         double progress() const

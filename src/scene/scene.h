@@ -336,6 +336,8 @@ struct Scene {
     std::optional<Prompt> notice; // the time-up notice
     std::optional<Prompt> dialog; // the exit or stop dialog
     WideTable wideTable;
+    // The file of the picture the next question shows, for a view to have it ready by the tap.
+    std::string_view nextPicture;
 
     bool operator==(const Scene&) const = default;
 };

@@ -144,7 +144,7 @@ int main()
         [](std::string_view line) { jsDebugLine(line.data(), static_cast<int>(line.size())); },
     });
     webApp.app = std::make_unique<app::App>(*webApp.platform, app::embeddedBankSource());
-    webApp.view = std::make_unique<web::View>(webApp.app->face());
+    webApp.view = std::make_unique<web::View>(webApp.app->face(), webApp.app->stage());
     webApp.platform->onDisplayTick = [] { webApp.app->stage().displayTick(); };
     webApp.platform->onDelivered = [] { webApp.redraw(); };
     theApp = &webApp;

@@ -22,6 +22,9 @@ namespace {
         Json root = widgets::element("div",
             { { "class", "app" }, { "data-table-name", scene.wideTable.name },
                 { "data-table-cue", scene.wideTable.cue } });
+        // The page fetches the next question's picture once this screen is painted.
+        if (!scene.nextPicture.empty())
+            root[1]["data-next-picture"] = std::string(scene.nextPicture);
         root.push_back(pages::page(scene));
         if (scene.sheet)
             root.push_back(widgets::answerSheet(*scene.sheet));
@@ -67,13 +70,26 @@ std::string layoutStyle(int width, int height)
         + ";--wide-split:" + (layout.sideBySide ? "minmax(0,3fr) minmax(0,2fr)" : "minmax(0,1fr)");
 }
 
-View::View(const app::Face& face)
+View::View(const app::Face& face, stage::Stage& stage)
     : m_face(face)
+    , m_stage(stage)
 {
 }
 
 std::optional<View::Drawing> View::update()
 {
+    const stage::Changes changes = m_stage.takeChanges();
+    if (m_shown && m_clock && app::Face::isClockTick(changes)) {
+        // A tick moves the clock, and at a threshold the time warning, which needs the page.
+        const auto package = m_face.screen().package;
+        auto clock = package ? scene::clock(m_face, *package) : std::nullopt;
+        if (clock && scene::warning(m_face) == m_shown->warning) {
+            if (clock == m_clock)
+                return std::nullopt;
+            m_clock = std::move(clock);
+            return Drawing { Kind::Clock, widgets::clock(*m_clock).dump() };
+        }
+    }
     scene::Scene now = scene::compose(m_face);
     scene::Scene rest = now;
     std::optional<scene::Clock> clock = takeClock(rest);

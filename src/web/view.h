@@ -32,13 +32,15 @@ public:
         std::string json;
     };
 
-    explicit View(const app::Face& face);
+    // Takes the stage's changes at each update: a tick of the clock needs no scene composed.
+    View(const app::Face& face, stage::Stage& stage);
 
     // What changed since the last drawing, or none when the page already shows it all.
     std::optional<Drawing> update();
 
 private:
     const app::Face& m_face;
+    stage::Stage& m_stage;
     std::optional<scene::Scene> m_shown; // without its clock
     std::optional<scene::Clock> m_clock;
 };

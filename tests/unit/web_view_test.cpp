@@ -540,7 +540,7 @@ TEST_F(WebViewTest, timeUpShowsTheNoticeOverTheQuestionAndLeadsToTheScore)
 TEST_F(WebViewTest, aClockTickAtRestSendsTheClockAloneAsTheWholeSceneWouldDrawIt)
 {
     toFirstQuestion("UN, Ujian Nasional", "UN Paket 01");
-    web::View view(harness.app.face());
+    web::View view(harness.app.face(), harness.stage());
     ASSERT_EQ(view.update()->kind, web::View::Kind::Scene);
     EXPECT_FALSE(view.update()) << "nothing changed";
 
@@ -567,7 +567,7 @@ TEST_F(WebViewTest, theTimeWarningComesWithTheWholeSceneWhenTenMinutesAreLeft)
     toFirstQuestion("UN, Ujian Nasional", "UN Paket 01");
     tapOption('D');
     EXPECT_TRUE(drawing().shows("Soal 1: D tercatat"));
-    web::View view(harness.app.face());
+    web::View view(harness.app.face(), harness.stage());
     view.update();
     harness.wait((7200 - 601) * 1000);
     EXPECT_EQ(view.update()->kind, web::View::Kind::Clock);
@@ -577,6 +577,90 @@ TEST_F(WebViewTest, theTimeWarningComesWithTheWholeSceneWhenTenMinutesAreLeft)
     EXPECT_EQ(drawing().named("alert"), "Peringatan waktu");
     EXPECT_TRUE(drawing().shows("Waktu tinggal 10 menit lagi."));
 }
+
+// The page after it has patched in what the view sent: a whole drawing, or a clock in place of
+// the one it shows.
+void patchPage(Json& page, const web::View::Drawing& sent)
+{
+    const Json drawn = Json::parse(sent.json);
+    if (sent.kind == web::View::Kind::Scene) {
+        page = drawn;
+        return;
+    }
+    std::function<bool(Json&)> replaceClock = [&](Json& node) {
+        if (!node.is_array())
+            return false;
+        if (node.size() > 1 && node[1].is_object() && node[1].value("data-part", "") == "clock") {
+            node = drawn;
+            return true;
+        }
+        return std::any_of(node.begin(), node.end(), replaceClock);
+    };
+    ASSERT_TRUE(replaceClock(page)) << "a clock was sent to a page that shows none";
+}
+
+// A question names the picture of the one after it, which the page fetches ahead; the last
+// question and one before a question without a picture name none.
+TEST_F(WebViewTest, theNextQuestionsPictureIsNamedForThePageToFetchAhead)
+{
+    const std::map<int, std::string> pictureAheadOn {
+        { 1, "" },
+        { 6, "pictures/geo-07-skala.svg" },
+        { 7, "pictures/geo-08-kontur.svg" },
+        { 8, "" },
+        { 10, "pictures/geo-11-lipatan-patahan.svg" },
+        { 50, "" },
+    };
+    toFirstQuestion("UN, Ujian Nasional", "UN Paket 01");
+    for (int number = 1; number <= 50; ++number) {
+        if (const auto expected = pictureAheadOn.find(number); expected != pictureAheadOn.end()) {
+            ASSERT_TRUE(drawing().shows("Soal " + std::to_string(number) + " dari 50"));
+            EXPECT_EQ(Drawing::attribute(drawing().root, "data-next-picture"), expected->second)
+                << "on question " << number;
+        }
+        tapOption('A');
+    }
+    EXPECT_EQ(Drawing::attribute(drawing().root, "data-next-picture"), "") << "on the finish";
+}
+
+struct ClockCase {
+    std::string exam;
+    std::string package;
+    int answeredBefore; // to reach the screen the clock runs on
+
+    friend void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.package; }
+};
+
+class WebViewClockTest : public WebViewTest, public ::testing::WithParamInterface<ClockCase> { };
+
+// Every second of the last ten minutes, through each time warning to time-up: what the page
+// shows after each update is the whole drawing of the scene, though ticks send the clock alone.
+TEST_P(WebViewClockTest, theClockAloneKeepsThePageAsTheWholeSceneDrawsItToTimeUp)
+{
+    toFirstQuestion(GetParam().exam, GetParam().package);
+    for (int answered = 0; answered < GetParam().answeredBefore; ++answered)
+        tapOption('A');
+    web::View view(harness.app.face(), harness.stage());
+    Json page;
+    patchPage(page, *view.update());
+    const app::Face& face = harness.app.face();
+    harness.wait((face.secondsLeft(*face.screen().package) - 602) * 1000LL);
+    bool clockAlone = false;
+    for (int second = 0; second < 602; ++second) {
+        harness.wait(1000);
+        const auto sent = view.update();
+        ASSERT_TRUE(sent) << "second " << second;
+        clockAlone = clockAlone || sent->kind == web::View::Kind::Clock;
+        patchPage(page, *sent);
+        ASSERT_EQ(page, drawing().root) << "second " << second;
+    }
+    EXPECT_TRUE(clockAlone);
+    EXPECT_EQ(drawing().named("alertdialog"), "Rampung: waktu habis");
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestionAndEssay, WebViewClockTest,
+    ::testing::Values(ClockCase { "UN, Ujian Nasional", "UN Paket 01", 1 },
+        ClockCase { "USBN, Ujian Sekolah Berstandar Nasional", "USBN 2006", 40 }));
 
 } // namespace
 

@@ -174,6 +174,21 @@
     updateScrollCue();
   }
 
+  // The next question's picture, fetched and decoded once this screen is painted, so that the
+  // tap which brings it spends nothing on reading it.
+  let ahead = null;
+  function fetchAhead(file) {
+    if (!file || (ahead && ahead.dataset.file === file)) return;
+    const image = new Image();
+    image.dataset.file = file;
+    ahead = image;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (ahead !== image) return;
+      image.src = fileUrl(file);
+      image.decode().catch(() => {});
+    }, 0));
+  }
+
   const openPicture = () => root.querySelector('.full-picture:not([hidden])');
 
   function showPicture(opener) {
@@ -201,6 +216,7 @@
       }
       toFocus = null;
       afterLayout();
+      fetchAhead(drawing[1]['data-next-picture']);
     },
     // Only the clock moved: its element alone is patched.
     renderClock(clock) {

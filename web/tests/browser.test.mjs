@@ -55,6 +55,12 @@ async function tapOption(page, letter) {
   await option.evaluate((element) => element.scrollIntoView({ block: 'center' }));
   await option.click();
 }
+// Polls a check the test makes on its own side until it holds.
+async function until(check, what) {
+  for (const start = Date.now(); !check(); await new Promise((done) => setTimeout(done, 20))) {
+    if (Date.now() - start > 5000) throw new Error(`timed out waiting for ${what}`);
+  }
+}
 const names = (page, selector) => page.$$eval(selector, (elements) => elements.map((e) => e.getAttribute('aria-label')));
 
 test('an attempt from the title to the score, the answer key and a retry', async () => {
@@ -135,6 +141,8 @@ test('an attempt from the title to the score, the answer key and a retry', async
 
 test('each of the four packages plays to the end on a phone, scored from the bank', async () => {
   const { page, errors } = await openPhone();
+  const requested = new Set();
+  page.on('request', (request) => requested.add(new URL(request.url()).pathname.slice(1)));
   const packages = [
     { exam: 'UN, Ujian Nasional', name: 'UN Paket 01', suffix: 'geo', essays: 0 },
     { exam: 'UN, Ujian Nasional', name: 'UN Paket 02', suffix: 'geo2', essays: 0 },
@@ -150,7 +158,11 @@ test('each of the four packages plays to the end on a phone, scored from the ban
     // The key option on even questions, the one after it on odd ones.
     const keys = bankKeys(suffix);
     const chosen = keys.map((key, index) => (index % 2 ? (key + 1) % 5 : key));
+    const pictures = bank(suffix).map((question) => question.picture);
     for (const [index, option] of chosen.entries()) {
+      // The next question's picture is on its way before the tap that brings it.
+      const next = pictures[index + 1];
+      if (next) await until(() => requested.has(next), `a request of ${next}`);
       await tapOption(page, 'ABCDE'[option]);
       if (index + 1 < chosen.length) await shows(page, `Soal ${index + 2} dari ${chosen.length}`);
     }
