@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace qt::widgets {
@@ -83,6 +84,9 @@ private:
     void arrange();
     static void arrangeBody(Body& body, bool beside);
     void updateScrollCue();
+    // Brings the options into view: from their top, or where they are taller than the body,
+    // on to its end.
+    void scrollToOptions();
     void showWarning();
     // Where a body waits out of sight: made ahead, or left behind to be deleted.
     static QPoint outOfSight(const QWidget& body);
@@ -101,7 +105,7 @@ private:
     QPointer<widgets::PaneView> m_pane;
     QLabel* m_warning; // the time warnings, in words
     model::ClockWarning m_warned = model::ClockWarning::None;
-    QLabel* m_scrollCue;
+    QPushButton* m_scrollCue; // takes its own tap: an option beneath it is not answered
 };
 
 } // namespace qt::pages
