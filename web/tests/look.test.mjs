@@ -286,6 +286,28 @@ test('on a phone the scroll cue brings the options into view and answers nothing
   await page.close();
 });
 
+test('an option under the pointer takes a light tint, not the edge of a chosen one', async () => {
+  const { page, errors } = await open(sizes[1]);
+  await scenes['question'](page);
+  const option = await page.$('.options button');
+  const look = () => option.evaluate((element) => {
+    const style = getComputedStyle(element);
+    return { edge: style.borderTopColor, fill: style.backgroundColor };
+  });
+  await page.mouse.move(1, 1);
+  const rest = await look();
+  const box = await option.boundingBox();
+  await page.mouse.move(box.x + box.width - 8, box.y + box.height / 2);
+  const hover = await look();
+  await page.mouse.down();
+  const pressed = await look();
+  assert.equal(hover.edge, rest.edge);
+  assert.notEqual(hover.fill, rest.fill);
+  assert.notEqual(hover.fill, pressed.fill);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 // Every option of every bank question, answered in turn from the first.
 async function walkPackage(page, exam, choice, each) {
   await page.goto(url);

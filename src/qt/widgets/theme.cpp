@@ -164,7 +164,7 @@ QPushButton[role="quiet"]:pressed { background: @sandLight; }
 QPushButton[role="bar"] { background: @sand; color: @ink; padding: 6px 12px; border-radius: 10px; }
 QPushButton[role="bar"] QLabel { color: @ink; }
 QPushButton[role="option"] QLabel { color: @ink; }
-QPushButton[role="choice"]:hover, QPushButton[role="menu-item"]:hover { border-color: @teal; background: @hover; }
+QPushButton[role="choice"]:hover, QPushButton[role="menu-item"]:hover { background: @hover; }
 QPushButton:focus { outline: none; border: 3px solid @sand; }
 QPushButton[role="cue"] { background: @tealDark; color: white; border-radius: 12px; padding: 5px 14px; min-height: 0; }
 QPushButton[role="choice"] {
