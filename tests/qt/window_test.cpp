@@ -199,10 +199,18 @@ private slots:
         QVERIFY(showsText(harness.window, u"Masih ada 4 soal uraian yang belum dikerjakan."_s));
     }
 
-    void timeWarningsAreSaidInWordsUnderTheBar()
+    void timeWarningsAreSaidInWordsAndMoveNoOption_data()
     {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(360, 640);
+        QTest::newRow("laptop") << QSize(1280, 800);
+    }
+
+    void timeWarningsAreSaidInWordsAndMoveNoOption()
+    {
+        QFETCH(QSize, size);
         const auto& info = package(0);
-        WindowHarness harness;
+        WindowHarness harness(size);
         startPackage(harness, info);
         auto& timer = static_cast<qt::platform::QtRepeatingTimer&>(
             *harness.app.packages().state(info.id).myTimer);
@@ -210,16 +218,35 @@ private slots:
             harness.flush();
             return showsText(harness.window, text);
         };
+        const auto optionPlaces = [&] {
+            QList<QRect> places;
+            for (const char letter : std::string_view("abcde")) {
+                const QWidget* option = harness.widget(std::string("tombol1") + letter);
+                places.append(QRect(option->mapTo(&harness.window, QPoint()), option->size()));
+            }
+            return places;
+        };
+        harness.flush();
+        const QList<QRect> before = optionPlaces();
         QVERIFY(!warningShown(u"Waktu tinggal"_s));
         for (int tick = 0; tick < 7200 - 600; ++tick)
             timer.fire();
         QVERIFY(warningShown(u"Waktu tinggal 10 menit lagi."_s));
+        QCOMPARE(optionPlaces(), before);
+        // A tap on the warning reaches the warning itself, nothing beneath it.
+        for (const QLabel* label : harness.window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().startsWith(u"Waktu tinggal"_s))
+                QCOMPARE(
+                    harness.window.childAt(label->mapTo(&harness.window, label->rect().center())),
+                    label);
+        }
         for (int tick = 0; tick < 300; ++tick)
             timer.fire();
         QVERIFY(warningShown(u"Waktu tinggal 5 menit lagi."_s));
         for (int tick = 0; tick < 240; ++tick)
             timer.fire();
         QVERIFY(warningShown(u"Waktu tinggal 1 menit lagi!"_s));
+        QCOMPARE(optionPlaces(), before);
     }
 
     void scoreScreenShowsTheScoreAndTheRightAnswers_data()

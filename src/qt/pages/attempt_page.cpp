@@ -43,7 +43,8 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
         m_frame.title().setText(toQString(context.scene.header->title));
     m_warning = makePlainLabel({}, "warning");
     m_warning->hide();
-    m_frame.insertBelowBar(m_warning);
+    // Where it takes no place from under a finger as it appears.
+    m_frame.insertBelowBody(m_warning);
     m_scrollCue->setProperty("role", u"cue"_s);
     m_scrollCue->setFocusPolicy(Qt::NoFocus);
     m_scrollCue->hide();
