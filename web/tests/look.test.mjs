@@ -60,11 +60,13 @@ after(async () => {
   server?.close();
 });
 
-// A page at this size, as a phone where it is narrow unless `desktop`.
-async function open({ width, height }, { desktop = false, within = chromium } = {}) {
+// A page at this size, as a phone where it is narrow unless `desktop`; `beforeLoad` runs in
+// the page before any of its scripts.
+async function open({ width, height }, { desktop = false, within = chromium, beforeLoad } = {}) {
   const page = await within.browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   const phone = width < 600 && !desktop;
   await page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
   await page.goto(url);
@@ -306,6 +308,33 @@ test('an option under the pointer takes a light tint, not the edge of a chosen o
   assert.notEqual(hover.fill, pressed.fill);
   assert.deepEqual(errors, []);
   await page.close();
+});
+
+test('the time warning at ten minutes left moves no option', async () => {
+  for (const size of sizes.slice(0, 2)) {
+    // The page's clock can be put forward, as the hours of a test would pass.
+    const { page, errors } = await open(size, {
+      beforeLoad: () => {
+        const now = performance.now.bind(performance);
+        let ahead = 0;
+        performance.now = () => now() + ahead;
+        window.putClockForward = (ms) => { ahead += ms; };
+      },
+    });
+    await scenes['question'](page);
+    const places = () => page.$$eval('.options button', (options) => options.map((option) => {
+      const box = option.getBoundingClientRect();
+      return [box.x, box.y, box.width, box.height];
+    }));
+    const before = await places();
+    assert.equal(await page.$('.time-warning'), null);
+    await page.evaluate(() => window.putClockForward((7200 - 600) * 1000));
+    await page.waitForSelector('.time-warning');
+    assert.match(await page.$eval('.time-warning', (warning) => warning.textContent), /10 menit/);
+    assert.deepEqual(await places(), before, `${size.width}x${size.height}`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
 });
 
 // Every option of every bank question, answered in turn from the first.
