@@ -431,6 +431,41 @@ private slots:
         QVERIFY(showsText(*essayPane, u"Soal uraian 42"_s));
     }
 
+    void theParagraphThatAsksStandsInViewBesideTheOptions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("laptop") << QSize(1280, 800);
+        QTest::newRow("desktop") << QSize(1920, 1080);
+    }
+
+    // The passage scrolls in its pane; what it asks stays in view over the options beside it.
+    void theParagraphThatAsksStandsInViewBesideTheOptions()
+    {
+        QFETCH(QSize, size);
+        WindowHarness harness(size);
+        const auto& un = package(0);
+        startPackage(harness, un);
+        harness.answer(39, 'a');
+        QCOMPARE(harness.screen(), un.questionScreen(40));
+        const QWidget* pane = harness.widget(std::string(packages::questionPaneName(un)));
+        QVERIFY(pane && pane->isVisible());
+        const QScrollArea* page = testing_support::attemptBody(harness.window);
+        QVERIFY(page);
+        const QLabel* asked = nullptr;
+        for (const QLabel* label : harness.window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains(u"lokasi terminal yang paling tepat"_s)
+                && !pane->isAncestorOf(label))
+                asked = label;
+        }
+        QVERIFY(asked);
+        const QRect shown(asked->mapTo(page->viewport(), QPoint()), asked->size());
+        QVERIFY(page->viewport()->rect().contains(shown));
+        QVERIFY(asked->mapTo(&harness.window, QPoint()).x()
+            >= pane->mapTo(&harness.window, QPoint(pane->width(), 0)).x());
+        QVERIFY(
+            shown.bottom() < harness.widget("tombol40a")->mapTo(page->viewport(), QPoint()).y());
+    }
+
     // Every control the logic shows on a tour of a package, its dialogs, its answer key and
     // the corner menu's panels, has a view drawing it.
     void everyShownControlHasAView_data()

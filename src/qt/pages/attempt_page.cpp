@@ -146,6 +146,11 @@ void AttemptPage::buildQuestion(
         widgets::insertRanked(*body.options, button, static_cast<int>(index));
     }
     auto* optionColumn = new QVBoxLayout;
+    optionColumn->setSpacing(12);
+    if (!question.asked.html.empty()) {
+        body.asked = widgets::makeBankText(question.asked);
+        optionColumn->addWidget(body.asked);
+    }
     optionColumn->addLayout(body.options);
     optionColumn->addStretch();
     body.split->addLayout(optionColumn, 2);
@@ -361,11 +366,13 @@ void AttemptPage::updateScrollCue()
 
 void AttemptPage::scrollToOptions()
 {
+    // The paragraph that asks, where it stands above the options, comes into view with them.
     const QLayoutItem* first = m_shown.options ? m_shown.options->itemAt(0) : nullptr;
-    if (!first || !first->widget())
+    const QWidget* top = m_shown.asked ? m_shown.asked : (first ? first->widget() : nullptr);
+    if (!top)
         return;
     QScrollBar& scroll = *m_frame.body().verticalScrollBar();
-    const int offset = first->widget()->mapTo(m_frame.body().viewport(), QPoint()).y();
+    const int offset = top->mapTo(m_frame.body().viewport(), QPoint()).y();
     constexpr int kAbove = 8;
     scroll.setValue(offset > kAbove ? scroll.value() + offset - kAbove : scroll.maximum());
 }

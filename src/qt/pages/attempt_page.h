@@ -56,6 +56,7 @@ private:
         QBoxLayout* split = nullptr; // the content and the options, above or beside
         QVBoxLayout* contentSlot = nullptr;
         QVBoxLayout* options = nullptr;
+        QWidget* asked = nullptr; // the paragraph that asks, above the options
         QVBoxLayout* finish = nullptr;
         QLabel* finishText = nullptr;
         QLabel* recorded = nullptr; // which answer the last tap recorded
