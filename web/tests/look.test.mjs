@@ -337,6 +337,27 @@ test('the time warning at ten minutes left moves no option', async () => {
   }
 });
 
+test('beside the options the paragraph that asks stands in view, the passage scrolling in its pane', async () => {
+  for (const size of sizes.slice(1)) {
+    const { page, errors } = await open(size);
+    await scenes['question with a pane'](page);
+    const asked = await page.evaluate(() => {
+      const body = document.querySelector('main').getBoundingClientRect();
+      const pane = document.querySelector('.pane').getBoundingClientRect();
+      const option = document.querySelector('.options button').getBoundingClientRect();
+      const paragraph = [...document.querySelectorAll('main p')].find((p) =>
+        p.textContent.startsWith('Pernyataan yang benar ditunjukkan oleh nomor') && !p.closest('.pane'));
+      if (!paragraph) return null;
+      const box = paragraph.getBoundingClientRect();
+      return { inView: box.top >= body.top && box.bottom <= body.bottom, beside: box.left >= pane.right,
+        overTheOptions: box.bottom <= option.top };
+    });
+    assert.deepEqual(asked, { inView: true, beside: true, overTheOptions: true }, `${size.width}x${size.height}`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});
+
 // Every option of every bank question, answered in turn from the first.
 async function walkPackage(page, exam, choice, each) {
   await page.goto(url);
