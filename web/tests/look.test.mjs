@@ -332,6 +332,7 @@ test('the time warning at ten minutes left moves no option', async () => {
     await page.waitForSelector('.time-warning');
     assert.match(await page.$eval('.time-warning', (warning) => warning.textContent), /10 menit/);
     assert.deepEqual(await places(), before, `${size.width}x${size.height}`);
+    await noAxeViolation(page, `the time warning at ${size.width}x${size.height}`);
     assert.deepEqual(errors, []);
     await page.close();
   }
