@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace scene {
 
@@ -24,6 +26,19 @@ namespace {
 
     // A question text longer than this reads as a passage: it goes beside the options.
     constexpr std::size_t kPassageLength = 420;
+
+    // A wide question's text split where the passage ends: its last paragraph asks, when it
+    // ends the text and something stands before it; otherwise nothing is split off.
+    std::pair<std::string_view, std::string_view> passageAndAsked(std::string_view text)
+    {
+        constexpr std::string_view kOpen = "<p>";
+        constexpr std::string_view kClose = "</p>";
+        const std::size_t start = text.rfind(kOpen);
+        if (start == std::string_view::npos || start == 0 || !text.ends_with(kClose)
+            || text.find(kClose, start) != text.size() - kClose.size())
+            return { text, {} };
+        return { text.substr(0, start), text.substr(start) };
+    }
 
     std::string nameOf(model::PackageId package)
     {
@@ -771,6 +786,11 @@ QuestionScreen question(const app::Face& face, model::PackageId package, int num
         line.text = { item.options[model::indexOf(option)] };
     }
     made.wide = item.questionPane || made.picture || item.text.size() > kPassageLength;
+    if (made.wide) {
+        const auto [passage, asked] = passageAndAsked(item.text);
+        made.stem = { passage };
+        made.asked = { asked };
+    }
     made.scrollCue = "Gulir ke bawah untuk pilihan lainnya ▾";
     made.inPane = item.questionPane.has_value();
     return made;

@@ -153,7 +153,8 @@ struct QuestionScreen {
     int number = 0;
     std::string progress; // "Soal 7 dari 50"
     std::string recorded; // "Soal 6: D tercatat", or empty
-    Rich stem;
+    Rich stem; // of a wide question, the passage before the paragraph that asks
+    Rich asked; // that paragraph, kept with the options so it shows beside them; or empty
     std::optional<Picture> picture;
     std::optional<Pane> pane; // the stem and picture stand in it
     std::array<Option, model::kOptionCount> options;

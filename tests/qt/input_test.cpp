@@ -1,6 +1,9 @@
 #include "harness.h"
 
+#include <QScrollBar>
+
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using packages::kCatalogue;
 using testing_support::startPackage;
 using testing_support::WindowHarness;
@@ -86,6 +89,40 @@ private slots:
         QCOMPARE(harness.control("menu")->sequence()->position(), 108);
         QVERIFY(harness.button("menu/mulaigeo06/mulai"));
         QCOMPARE(harness.screen(), info.firstQuestionScreen());
+    }
+
+    void aTapOnTheScrollCueBringsTheOptionsIntoViewAndAnswersNothing()
+    {
+        const auto& info = package(0);
+        WindowHarness harness({ 360, 640 });
+        startPackage(harness, info);
+        const QScrollArea* body = testing_support::attemptBody(harness.window);
+        QVERIFY(body);
+        const QWidget* cue = nullptr;
+        for (const QWidget* child : body->viewport()->findChildren<QWidget*>()) {
+            if (child->property("role") == u"cue"_s)
+                cue = child;
+        }
+        QVERIFY(cue && cue->isVisible());
+        const QPoint centre = cue->mapTo(&harness.window, cue->rect().center());
+        // An option lies beneath the cue: a tap passed on would answer it.
+        bool overAnOption = false;
+        for (const char letter : std::string_view("abcde")) {
+            const QWidget* option = harness.widget(std::string("tombol1") + letter);
+            overAnOption = overAnOption
+                || QRect(option->mapTo(&harness.window, QPoint()), option->size()).contains(centre);
+        }
+        QVERIFY(overAnOption);
+        harness.now += 1s;
+        // Through the window, as a finger's press is routed to whatever stands under it.
+        QTest::mouseClick(harness.window.windowHandle(), Qt::LeftButton, {}, centre);
+        harness.flush();
+        QCOMPARE(harness.screen(), info.firstQuestionScreen());
+        QVERIFY(!harness.app.face().chosenOption(info.id, 1));
+        const QWidget* first = harness.widget("tombol1a");
+        const int top = first->mapTo(body->viewport(), QPoint()).y();
+        QVERIFY(body->verticalScrollBar()->value() > 0);
+        QVERIFY(top >= 0 && top + first->height() <= body->viewport()->height());
     }
 
     void aCloseRequestOpensTheDialogAndTheAttemptRunsOn()

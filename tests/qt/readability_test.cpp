@@ -2,6 +2,7 @@
 #include "scenes.h"
 
 #include "qt/pages/attempt_page.h"
+#include "qt/widgets/buttons.h"
 #include "qt/widgets/picture_view.h"
 #include "qt/widgets/theme.h"
 
@@ -276,6 +277,30 @@ private slots:
                 qPrintable(
                     u"%1: %2 : 1"_s.arg(QString::fromLatin1(pair.use)).arg(ratio, 0, 'f', 2)));
         }
+    }
+
+    // After a tap the next screen's option comes to rest under the pointer: it must not look
+    // chosen or pressed.
+    void anOptionUnderThePointerIsTintedAndKeepsTheEdgeOfAnUntouchedOne()
+    {
+        using namespace qt::widgets::theme;
+        qt::widgets::OptionButton option(u"Dieng"_s, u"A"_s);
+        option.resize(320, 56);
+        const auto look = [&option] {
+            const QImage image = option.grab().toImage();
+            const int middle = image.height() / 2;
+            return std::pair { image.pixelColor(1, middle),
+                image.pixelColor(image.width() - 8, middle) };
+        };
+        const auto [restEdge, restFill] = look();
+        option.setAttribute(Qt::WA_UnderMouse);
+        const auto [hoverEdge, hoverFill] = look();
+        option.setDown(true);
+        const auto [pressedEdge, pressedFill] = look();
+        QCOMPARE(hoverEdge, restEdge);
+        QVERIFY(hoverFill != restFill);
+        QVERIFY(contrastRatio(hoverFill, restFill) < 1.1);
+        QVERIFY(pressedFill != hoverFill && pressedEdge != hoverEdge);
     }
 
     void theDefaultWindowFitsASmallLaptopAtAHundredAndTwentyFivePercent()

@@ -233,10 +233,18 @@ private slots:
         QVERIFY(showsText(harness.window, u"Masih ada 4 soal uraian yang belum dikerjakan."_s));
     }
 
-    void timeWarningsAreSaidInWordsUnderTheBar()
+    void timeWarningsAreSaidInWordsAndMoveNoOption_data()
     {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(360, 640);
+        QTest::newRow("laptop") << QSize(1280, 800);
+    }
+
+    void timeWarningsAreSaidInWordsAndMoveNoOption()
+    {
+        QFETCH(QSize, size);
         const auto& info = package(0);
-        WindowHarness harness;
+        WindowHarness harness(size);
         startPackage(harness, info);
         auto& timer = static_cast<qt::platform::QtRepeatingTimer&>(
             *harness.app.packages().state(info.id).myTimer);
@@ -244,16 +252,35 @@ private slots:
             harness.flush();
             return showsText(harness.window, text);
         };
+        const auto optionPlaces = [&] {
+            QList<QRect> places;
+            for (const char letter : std::string_view("abcde")) {
+                const QWidget* option = harness.widget(std::string("tombol1") + letter);
+                places.append(QRect(option->mapTo(&harness.window, QPoint()), option->size()));
+            }
+            return places;
+        };
+        harness.flush();
+        const QList<QRect> before = optionPlaces();
         QVERIFY(!warningShown(u"Waktu tinggal"_s));
         for (int tick = 0; tick < 7200 - 600; ++tick)
             timer.fire();
         QVERIFY(warningShown(u"Waktu tinggal 10 menit lagi."_s));
+        QCOMPARE(optionPlaces(), before);
+        // A tap on the warning reaches the warning itself, nothing beneath it.
+        for (const QLabel* label : harness.window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().startsWith(u"Waktu tinggal"_s))
+                QCOMPARE(
+                    harness.window.childAt(label->mapTo(&harness.window, label->rect().center())),
+                    label);
+        }
         for (int tick = 0; tick < 300; ++tick)
             timer.fire();
         QVERIFY(warningShown(u"Waktu tinggal 5 menit lagi."_s));
         for (int tick = 0; tick < 240; ++tick)
             timer.fire();
         QVERIFY(warningShown(u"Waktu tinggal 1 menit lagi!"_s));
+        QCOMPARE(optionPlaces(), before);
     }
 
     void scoreScreenShowsTheScoreAndTheRightAnswers_data()
@@ -515,6 +542,41 @@ private slots:
         QCOMPARE(review.widget(pager + "/pane"), essayPane);
         QCOMPARE(scroll.value(), 0);
         QVERIFY(showsText(*essayPane, u"Soal uraian 42"_s));
+    }
+
+    void theParagraphThatAsksStandsInViewBesideTheOptions_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("laptop") << QSize(1280, 800);
+        QTest::newRow("desktop") << QSize(1920, 1080);
+    }
+
+    // The passage scrolls in its pane; what it asks stays in view over the options beside it.
+    void theParagraphThatAsksStandsInViewBesideTheOptions()
+    {
+        QFETCH(QSize, size);
+        WindowHarness harness(size);
+        const auto& un = package(0);
+        startPackage(harness, un);
+        harness.answer(39, 'a');
+        QCOMPARE(harness.screen(), un.questionScreen(40));
+        const QWidget* pane = harness.widget(std::string(packages::questionPaneName(un)));
+        QVERIFY(pane && pane->isVisible());
+        const QScrollArea* page = testing_support::attemptBody(harness.window);
+        QVERIFY(page);
+        const QLabel* asked = nullptr;
+        for (const QLabel* label : harness.window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains(u"lokasi terminal yang paling tepat"_s)
+                && !pane->isAncestorOf(label))
+                asked = label;
+        }
+        QVERIFY(asked);
+        const QRect shown(asked->mapTo(page->viewport(), QPoint()), asked->size());
+        QVERIFY(page->viewport()->rect().contains(shown));
+        QVERIFY(asked->mapTo(&harness.window, QPoint()).x()
+            >= pane->mapTo(&harness.window, QPoint(pane->width(), 0)).x());
+        QVERIFY(
+            shown.bottom() < harness.widget("tombol40a")->mapTo(page->viewport(), QPoint()).y());
     }
 
     // Every control the logic shows on a tour of a package, its dialogs, its answer key and

@@ -236,6 +236,7 @@ namespace scene_text_detail {
             text(question.progress);
             text(question.recorded);
             text(question.stem.html);
+            text(question.asked.html);
             picture(question.picture);
             pane(question.pane);
             for (const scene::Option& option : question.options)

@@ -211,6 +211,39 @@ TEST(SceneTest, aQuestionSaysWhereItStandsWhatWasRecordedAndNamesOptionsByTheirT
     }
 }
 
+// Beside the options a passage may scroll out of sight; the paragraph that asks stays with
+// the options. A question without a passage keeps its text whole.
+TEST(SceneTest, aWideQuestionKeepsTheParagraphThatAsksApartFromItsPassage)
+{
+    struct Case {
+        int index;
+        int number;
+        const char* asks; // how the paragraph that asks begins, or empty
+    };
+    for (const Case& c : { Case { 0, 40, "<p>Berdasarkan model gravitasi" },
+             Case { 1, 12, "<p>Pernyataan yang benar" },
+             Case { 0, 7, "<p>Jarak sebenarnya dari P ke R" }, Case { 0, 29, "<p>Urutan langkah" },
+             Case { 0, 1, "" } }) {
+        AppHarness h;
+        h.toFirstQuestion(c.index);
+        for (int number = 1; number < c.number; ++number)
+            h.tap(optionPath(number, 0));
+        const scene::Scene made = sceneOf(h);
+        const auto& question = std::get<scene::QuestionScreen>(made.body);
+        const std::string& text = h.app.packages()
+                                      .items(static_cast<model::PackageId>(c.index))
+                                      .questions[static_cast<std::size_t>(c.number - 1)]
+                                      .text;
+        const std::string_view asks(c.asks);
+        EXPECT_EQ(question.asked.html.substr(0, asks.size()), asks) << question.asked.html;
+        EXPECT_EQ(question.asked.html.empty(), asks.empty()) << question.asked.html;
+        if (!asks.empty()) {
+            EXPECT_EQ(question.stem.html.find(asks), std::string_view::npos);
+        }
+        EXPECT_EQ(std::string(question.stem.html) + std::string(question.asked.html), text);
+    }
+}
+
 TEST(SceneTest, anOptionNameIsItsTextWithoutMarkupOrEntities)
 {
     AppHarness h;

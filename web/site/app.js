@@ -128,11 +128,11 @@
     if (cue.hidden !== !below) cue.hidden = !below;
   }
 
-  // Brings the options into view: from their top, or where they are taller than the body, on
-  // to its end.
+  // Brings the options into view, with the paragraph that asks where it stands above them:
+  // from their top, or where they are taller than the body, on to its end.
   function scrollToOptions(cue) {
     const body = cue.closest('main');
-    const options = body.querySelector('.options');
+    const options = body.querySelector('.ask') || body.querySelector('.options');
     const offset = options.getBoundingClientRect().top - body.getBoundingClientRect().top;
     body.scrollTop += offset > 8 ? offset - 8 : body.scrollHeight;
     updateScrollCue();

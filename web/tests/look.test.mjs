@@ -60,11 +60,13 @@ after(async () => {
   server?.close();
 });
 
-// A page at this size, as a phone where it is narrow unless `desktop`.
-async function open({ width, height }, { desktop = false, within = chromium } = {}) {
+// A page at this size, as a phone where it is narrow unless `desktop`; `beforeLoad` runs in
+// the page before any of its scripts.
+async function open({ width, height }, { desktop = false, within = chromium, beforeLoad } = {}) {
   const page = await within.browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   const phone = width < 600 && !desktop;
   await page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
   await page.goto(url);
@@ -321,6 +323,56 @@ test('the retry prompt opens with the score in view, and its button in reach', a
   }
 });
 
+test('an option under the pointer takes a light tint, not the edge of a chosen one', async () => {
+  const { page, errors } = await open(sizes[1]);
+  await scenes['question'](page);
+  const option = await page.$('.options button');
+  const look = () => option.evaluate((element) => {
+    const style = getComputedStyle(element);
+    return { edge: style.borderTopColor, fill: style.backgroundColor };
+  });
+  await page.mouse.move(1, 1);
+  const rest = await look();
+  const box = await option.boundingBox();
+  await page.mouse.move(box.x + box.width - 8, box.y + box.height / 2);
+  const hover = await look();
+  await page.mouse.down();
+  const pressed = await look();
+  assert.equal(hover.edge, rest.edge);
+  assert.notEqual(hover.fill, rest.fill);
+  assert.notEqual(hover.fill, pressed.fill);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the time warning at ten minutes left moves no option', async () => {
+  for (const size of sizes.slice(0, 2)) {
+    // The page's clock can be put forward, as the hours of a test would pass.
+    const { page, errors } = await open(size, {
+      beforeLoad: () => {
+        const now = performance.now.bind(performance);
+        let ahead = 0;
+        performance.now = () => now() + ahead;
+        window.putClockForward = (ms) => { ahead += ms; };
+      },
+    });
+    await scenes['question'](page);
+    const places = () => page.$$eval('.options button', (options) => options.map((option) => {
+      const box = option.getBoundingClientRect();
+      return [box.x, box.y, box.width, box.height];
+    }));
+    const before = await places();
+    assert.equal(await page.$('.time-warning'), null);
+    await page.evaluate(() => window.putClockForward((7200 - 600) * 1000));
+    await page.waitForSelector('.time-warning');
+    assert.match(await page.$eval('.time-warning', (warning) => warning.textContent), /10 menit/);
+    assert.deepEqual(await places(), before, `${size.width}x${size.height}`);
+    await noAxeViolation(page, `the time warning at ${size.width}x${size.height}`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});
+
 test('on an answer key page every option\'s text starts at the same place, tagged or not', async () => {
   for (const size of [sizes[0], sizes[1]]) {
     const { page, errors } = await open(size);
@@ -331,6 +383,27 @@ test('on an answer key page every option\'s text starts at the same place, tagge
     })));
     assert.ok(lines.some((line) => line.tagged) && lines.some((line) => !line.tagged));
     assert.deepEqual(lines.map((line) => line.left), lines.map(() => lines[0].left), `at ${size.width}x${size.height}`);
+    assert.deepEqual(errors, []);
+    await page.close();
+  }
+});
+
+test('beside the options the paragraph that asks stands in view, the passage scrolling in its pane', async () => {
+  for (const size of sizes.slice(1)) {
+    const { page, errors } = await open(size);
+    await scenes['question with a pane'](page);
+    const asked = await page.evaluate(() => {
+      const body = document.querySelector('main').getBoundingClientRect();
+      const pane = document.querySelector('.pane').getBoundingClientRect();
+      const option = document.querySelector('.options button').getBoundingClientRect();
+      const paragraph = [...document.querySelectorAll('main p')].find((p) =>
+        p.textContent.startsWith('Pernyataan yang benar ditunjukkan oleh nomor') && !p.closest('.pane'));
+      if (!paragraph) return null;
+      const box = paragraph.getBoundingClientRect();
+      return { inView: box.top >= body.top && box.bottom <= body.bottom, beside: box.left >= pane.right,
+        overTheOptions: box.bottom <= option.top };
+    });
+    assert.deepEqual(asked, { inView: true, beside: true, overTheOptions: true }, `${size.width}x${size.height}`);
     assert.deepEqual(errors, []);
     await page.close();
   }

@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -36,16 +37,18 @@ AttemptPage::AttemptPage(const ViewContext& context, model::PackageId package)
     : m_context(context)
     , m_package(package)
     , m_frame(*this)
-    , m_scrollCue(new QLabel(m_frame.body().viewport()))
+    , m_scrollCue(new QPushButton(m_frame.body().viewport()))
 {
     if (context.scene.header)
         m_frame.title().setText(toQString(context.scene.header->title));
     m_warning = makePlainLabel({}, "warning");
     m_warning->hide();
-    m_frame.insertBelowBar(m_warning);
+    // Where it takes no place from under a finger as it appears.
+    m_frame.insertBelowBody(m_warning);
     m_scrollCue->setProperty("role", u"cue"_s);
-    m_scrollCue->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_scrollCue->setFocusPolicy(Qt::NoFocus);
     m_scrollCue->hide();
+    connect(m_scrollCue, &QPushButton::clicked, this, &AttemptPage::scrollToOptions);
     QScrollBar& scroll = *m_frame.body().verticalScrollBar();
     connect(&scroll, &QScrollBar::valueChanged, this, &AttemptPage::updateScrollCue);
     connect(&scroll, &QScrollBar::rangeChanged, this, &AttemptPage::updateScrollCue);
@@ -143,6 +146,11 @@ void AttemptPage::buildQuestion(
         widgets::insertRanked(*body.options, button, static_cast<int>(index));
     }
     auto* optionColumn = new QVBoxLayout;
+    optionColumn->setSpacing(12);
+    if (!question.asked.html.empty()) {
+        body.asked = widgets::makeBankText(question.asked);
+        optionColumn->addWidget(body.asked);
+    }
     optionColumn->addLayout(body.options);
     optionColumn->addStretch();
     body.split->addLayout(optionColumn, 2);
@@ -293,8 +301,8 @@ void AttemptPage::setScreen(const model::Screen& screen)
     } else {
         m_shown.recorded->hide();
     }
-    if (!m_shown.scrollCue.isEmpty())
-        widgets::setTextIfChanged(*m_scrollCue, m_shown.scrollCue);
+    if (!m_shown.scrollCue.isEmpty() && m_scrollCue->text() != m_shown.scrollCue)
+        m_scrollCue->setText(m_shown.scrollCue);
     arrange(); // the column's measure first, so the body is laid out at its own
     m_frame.column().addWidget(m_shown.widget, 1);
     m_shown.widget->show(); // now, so that the window lays it out before its first frame
@@ -365,6 +373,19 @@ void AttemptPage::updateScrollCue()
     }
     if (m_scrollCue->isHidden() == below)
         m_scrollCue->setVisible(below);
+}
+
+void AttemptPage::scrollToOptions()
+{
+    // The paragraph that asks, where it stands above the options, comes into view with them.
+    const QLayoutItem* first = m_shown.options ? m_shown.options->itemAt(0) : nullptr;
+    const QWidget* top = m_shown.asked ? m_shown.asked : (first ? first->widget() : nullptr);
+    if (!top)
+        return;
+    QScrollBar& scroll = *m_frame.body().verticalScrollBar();
+    const int offset = top->mapTo(m_frame.body().viewport(), QPoint()).y();
+    constexpr int kAbove = 8;
+    scroll.setValue(offset > kAbove ? scroll.value() + offset - kAbove : scroll.maximum());
 }
 
 void AttemptPage::showWarning()

@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace qt::widgets {
@@ -57,6 +58,7 @@ private:
         QBoxLayout* split = nullptr; // the content and the options, above or beside
         QVBoxLayout* contentSlot = nullptr;
         QVBoxLayout* options = nullptr;
+        QWidget* asked = nullptr; // the paragraph that asks, above the options
         QVBoxLayout* finish = nullptr;
         QLabel* finishText = nullptr;
         QLabel* recorded = nullptr; // which answer the last tap recorded
@@ -85,6 +87,9 @@ private:
     void arrange();
     static void arrangeBody(Body& body, bool beside);
     void updateScrollCue();
+    // Brings the options into view: from their top, or where they are taller than the body,
+    // on to its end.
+    void scrollToOptions();
     void showWarning();
     // Where a body waits out of sight: made ahead, or left behind to be deleted.
     static QPoint outOfSight(const QWidget& body);
@@ -103,7 +108,7 @@ private:
     QPointer<widgets::PaneView> m_pane;
     QLabel* m_warning; // the time warnings, in words
     model::ClockWarning m_warned = model::ClockWarning::None;
-    QLabel* m_scrollCue;
+    QPushButton* m_scrollCue; // takes its own tap: an option beneath it is not answered
 };
 
 } // namespace qt::pages

@@ -190,8 +190,7 @@ void OptionButton::paintEvent(QPaintEvent*)
         fill = kSandLight;
         edge = kSand;
     } else if (underMouse()) {
-        fill = kHover;
-        edge = kTeal;
+        fill = kHover; // a tint only: a dark edge would read as chosen
     }
     QPainter painter(this);
     drawBox(painter, rect(), fill, edge, kBorder, kRadius - kBorder / 2.0);

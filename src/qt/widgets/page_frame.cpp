@@ -178,9 +178,9 @@ PageFrame::PageFrame(QWidget& page)
     layout->addWidget(m_footer);
 }
 
-void PageFrame::insertBelowBar(QWidget* widget)
+void PageFrame::insertBelowBody(QWidget* widget)
 {
-    m_layout->insertWidget(1, widget);
+    m_layout->insertWidget(m_layout->indexOf(m_body) + 1, widget);
 }
 
 void PageFrame::setColumnWidth(CentredColumn::Width width)

@@ -66,8 +66,9 @@ public:
     QHBoxLayout& footer() { return *m_footerRow; }
     QWidget& footerBar() { return *m_footer; }
     void updateFooter();
-    // A line just under the top bar, outside the scrolling body.
-    void insertBelowBar(QWidget* widget);
+    // A line just under the scrolling body, above the footer: the body gives up its lower
+    // edge for it, and nothing in the body moves.
+    void insertBelowBody(QWidget* widget);
     // Two columns side by side take the wider measure.
     void setColumnWidth(CentredColumn::Width width);
     int columnWidthFor(CentredColumn::Width width) const

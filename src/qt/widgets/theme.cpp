@@ -134,7 +134,6 @@ QWidget#footer { background: @sandLight; border-top: 1px solid @line; }
 QLabel[role="heading"] { font-size: @headingpx; font-weight: 700; color: @tealDark; }
 QLabel[role="subheading"] { font-size: @subheadingpx; font-weight: 700; color: @teal; }
 QLabel[role="muted"] { color: @muted; }
-QLabel[role="cue"] { background: @tealDark; color: white; border-radius: 12px; padding: 5px 14px; font-weight: 600; }
 QLabel[role="warning"] { background: @warningTen; color: @ink; font-weight: 700; padding: 6px 14px; }
 QLabel[role="recorded"] { background: @sandLight; color: @ink; border-radius: 10px; padding: 2px 10px; }
 QLabel[role="small"] { color: @muted; font-size: @smallpx; }
@@ -165,8 +164,9 @@ QPushButton[role="quiet"]:pressed { background: @sandLight; }
 QPushButton[role="bar"] { background: @sand; color: @ink; padding: 6px 12px; border-radius: 10px; }
 QPushButton[role="bar"] QLabel { color: @ink; }
 QPushButton[role="option"] QLabel { color: @ink; }
-QPushButton[role="choice"]:hover, QPushButton[role="menu-item"]:hover { border-color: @teal; background: @hover; }
+QPushButton[role="choice"]:hover, QPushButton[role="menu-item"]:hover { background: @hover; }
 QPushButton:focus { outline: none; border: 3px solid @sand; }
+QPushButton[role="cue"] { background: @tealDark; color: white; border-radius: 12px; padding: 5px 14px; min-height: 0; }
 QPushButton[role="choice"] {
     background: @card; border: 2px solid @teal; border-radius: 16px; padding: 14px 16px;
 }

@@ -39,7 +39,15 @@ Json page(const scene::Scene& scene, const scene::QuestionScreen& question)
     Json options = element("div", { { "class", "options" } });
     for (const scene::Option& each : question.options)
         options.push_back(option(each));
-    frame.column.push_back(std::move(options));
+    if (question.asked.html.empty()) {
+        frame.column.push_back(std::move(options));
+    } else {
+        // The paragraph that asks stands with the options, so it shows beside them.
+        Json ask = element("div", { { "class", "ask" } });
+        ask.push_back(rich(question.asked));
+        ask.push_back(std::move(options));
+        frame.column.push_back(std::move(ask));
+    }
     // Shown by the page's script while an option lies below the fold; a tap on it scrolls the
     // options into view and reaches no option beneath it.
     frame.overBody = element(

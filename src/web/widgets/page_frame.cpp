@@ -43,13 +43,14 @@ Json PageFrame::page(const scene::Scene& scene, const std::string& scrollKey)
         = element("main", { { "class", "body" }, { "data-key", scrollKey }, { "tabindex", "0" } });
     if (scene.header)
         body[1]["aria-labelledby"] = kTitleId;
-    if (scene.warning)
-        body.push_back(warning(*scene.warning));
     if (together)
         column[1]["class"] = "column together";
     body.push_back(std::move(column));
     appendIf(body, std::move(overBody));
     made.push_back(std::move(body));
+    // Below the body, which gives up its lower edge: nothing in it moves as the warning comes.
+    if (scene.warning)
+        made.push_back(warning(*scene.warning));
     // An element is its tag, its attributes and its children.
     if (footer.size() > 2) {
         Json row = element("footer", { { "class", "footer" } });
