@@ -450,8 +450,8 @@ TEST_F(WebViewTest, theLayoutRulesReachTheStylesheetAsCustomProperties)
     };
     const Case cases[] = {
         { 360, 640, "--body:15px", "--wide-split:minmax(0,1fr)" },
-        { 1280, 800, "--body:16px", "--wide-split:minmax(0,3fr) minmax(0,2fr)" },
-        { 1920, 1080, "--body:22px", "--wide-split:minmax(0,3fr) minmax(0,2fr)" },
+        { 1280, 800, "--body:16px", "--wide-split:minmax(0,1fr) minmax(0,1fr)" },
+        { 1920, 1080, "--body:22px", "--wide-split:minmax(0,1fr) minmax(0,1fr)" },
         // A tall screen keeps one column however wide it is.
         { 1080, 1920, "--body:16px", "--wide-split:minmax(0,1fr)" },
     };

@@ -346,9 +346,10 @@ void AttemptPage::arrangeBody(Body& body, bool beside)
     if (!body.split)
         return;
     body.split->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    // Side by side the two share the width; one above the other, room left goes below.
-    body.split->setStretch(0, beside ? 3 : 0);
-    body.split->setStretch(1, beside ? 2 : 1);
+    // Side by side the two share the width evenly, the asking paragraph standing with the options;
+    // one above the other, room left goes below.
+    body.split->setStretch(0, beside ? 1 : 0);
+    body.split->setStretch(1, 1);
 }
 
 void AttemptPage::updateScrollCue()
