@@ -216,13 +216,16 @@
         call('latihanWake');
       }, Math.ceil(delayMs) + 1);
     },
-    // The app's first drawing, in a turn after the one it started in.
-    drawNext() {
-      setTimeout(() => Module._latihanDraw(), 0);
+    // The app's start-up goes on in the next turn, so input and painting come between its parts.
+    startOn() {
+      setTimeout(() => Module._latihanStartNext(), 0);
     },
-    // The chosen package is read in a turn of its own, after its first screen is painted.
+    // The chosen package is read after its first screen is painted, a step per turn.
     readChosen() {
-      requestAnimationFrame(() => setTimeout(() => call('latihanReadChosen'), 0));
+      requestAnimationFrame(() => latihan.readOn());
+    },
+    readOn() {
+      setTimeout(() => call('latihanReadChosen'), 0);
     },
     cancelWake() {
       clearTimeout(wakeTimer);
