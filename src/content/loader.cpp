@@ -36,7 +36,7 @@ namespace {
 
     // How many questions one step of a package's read takes: the page runs each step in a turn
     // of its own, and a slow phone must not wait long for any of them.
-    constexpr std::size_t kQuestionsPerStep = 8;
+    constexpr std::size_t kQuestionsPerStep = 4;
 
     // pictures/NAME.svg or art/NAME.svg, NAME of small letters, digits and hyphens: a name that
     // no shell, build tool or web address has to quote.
@@ -264,10 +264,15 @@ namespace {
         {
         }
 
-        // One step of the read: the parse first, then a few questions per step, then the
-        // essays; true once the items are complete.
+        // One step of the read: the check of the text's encoding, its parse, a few questions
+        // per step, then the essays; true once the items are complete.
         bool step(std::string_view bytes)
         {
+            if (!m_encodingChecked) {
+                checkEncoding(bytes);
+                m_encodingChecked = true;
+                return false;
+            }
             if (!m_document) {
                 m_document = parse(bytes);
                 m_questions = &array(*m_document, "questions", m_rules.questionCount, "questions");
@@ -290,7 +295,7 @@ namespace {
         PackageItems take() { return std::move(m_items); }
 
     private:
-        json parse(std::string_view bytes) const
+        void checkEncoding(std::string_view bytes) const
         {
             if (const auto bad = firstInvalidUtf8(bytes)) {
                 // Parsing up to the bad byte finds the item it falls in.
@@ -299,6 +304,10 @@ namespace {
                 failAt(bytes, *bad, prefix.fault ? prefix.fault->item : std::string(),
                     "text is not valid UTF-8");
             }
+        }
+
+        json parse(std::string_view bytes) const
+        {
             DocumentBuilder builder;
             json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder);
             if (builder.fault)
@@ -592,7 +601,8 @@ namespace {
         std::string m_fileName;
         const PackageRules& m_rules;
         std::span<const File> m_files;
-        std::optional<json> m_document; // the parsed file, once the first step has run
+        bool m_encodingChecked = false;
+        std::optional<json> m_document; // the parsed file, once its step has run
         const json* m_questions = nullptr;
         std::size_t m_nextQuestion = 0;
         std::set<int> m_seenQuestions;

@@ -3,6 +3,7 @@
 // The web app: the app on the browser platform, redrawn into the page after every event.
 #include "app/app.h"
 #include "packages/catalogue.h"
+#include "scene/scene.h"
 #include "scene/words.h"
 #include "web/platform/web_platform.h"
 #include "web/view.h"
@@ -32,8 +33,8 @@ EM_JS(void, jsReadOn, (), { Module.latihan.readOn(); });
 EM_JS(void, jsStartOn, (), { Module.latihan.startOn(); });
 
 // The parts of start-up, each in a turn of its own over the first screen the page already
-// shows: the app, its screens part by part, its start, its first drawing, then sending it.
-enum class Starting { App, Screens, Start, Drawing, Sending, Done };
+// shows: the app, its screens part by part, its start, its first screen composed, then drawn.
+enum class Starting { App, Screens, Start, Composing, Drawing, Done };
 
 // The running app; the page lives as long as it does.
 struct WebApp {
@@ -41,14 +42,15 @@ struct WebApp {
     std::unique_ptr<app::App> app;
     std::unique_ptr<web::View> view;
     Starting starting = Starting::App;
-    std::optional<web::View::Drawing> unsent; // drawn in one turn of start-up, sent in the next
+    // The first screen, composed in one turn of start-up and drawn in the next; a redraw in
+    // between composes it anew.
+    std::optional<scene::Scene> composed;
 
     void redraw()
     {
+        composed.reset();
         if (app->stage().hasLeft())
             return;
-        if (unsent)
-            send(*std::exchange(unsent, std::nullopt));
         if (const auto drawing = view->update())
             send(*drawing);
     }
@@ -157,14 +159,20 @@ EMSCRIPTEN_KEEPALIVE void latihanStartNext()
         break;
     case Starting::Start:
         web.app->start();
+        web.starting = Starting::Composing;
+        break;
+    case Starting::Composing:
+        web.composed = scene::compose(web.app->face());
         web.starting = Starting::Drawing;
         break;
     case Starting::Drawing:
-        guarded([] { theWebApp.unsent = theWebApp.view->update(); });
-        web.starting = Starting::Sending;
-        break;
-    case Starting::Sending:
-        guarded([] { theWebApp.redraw(); });
+        guarded([] {
+            if (!theWebApp.composed)
+                return;
+            auto drawing = theWebApp.view->update(*std::exchange(theWebApp.composed, std::nullopt));
+            if (drawing)
+                theWebApp.send(*drawing);
+        });
         web.starting = Starting::Done;
         return;
     case Starting::Done:

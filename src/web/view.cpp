@@ -74,7 +74,11 @@ View::View(const app::Face& face)
 
 std::optional<View::Drawing> View::update()
 {
-    scene::Scene now = scene::compose(m_face);
+    return update(scene::compose(m_face));
+}
+
+std::optional<View::Drawing> View::update(scene::Scene now)
+{
     scene::Scene rest = now;
     std::optional<scene::Clock> clock = takeClock(rest);
     if (m_shown && rest == *m_shown) {

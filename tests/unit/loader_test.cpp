@@ -618,6 +618,7 @@ TEST(BankSourceTest, aFaultFoundInALaterStepIsTheOneAWholeReadFinds)
         EXPECT_EQ(error.what(), expected);
     }
     const content::BankSource source(files, { rules });
+    EXPECT_FALSE(source.readStep("p")); // the encoding
     EXPECT_FALSE(source.readStep("p")); // the parse
     EXPECT_FALSE(source.readStep("p")); // the first questions
     try {

@@ -211,9 +211,10 @@
       clearTimeout(wakeTimer);
       // A timeout may fire a fraction of a millisecond before its deadline on the clock the
       // platform reads; a wake-up that early finds nothing due and costs a second one.
+      // It is the app's own timer: it runs from start-up on, before the first drawing too.
       wakeTimer = setTimeout(() => {
         wakeTimer = 0;
-        call('latihanWake');
+        if (!left) Module._latihanWake();
       }, Math.ceil(delayMs) + 1);
     },
     // The app's start-up goes on in the next turn, so input and painting come between its parts.
