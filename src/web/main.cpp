@@ -33,8 +33,9 @@ EM_JS(void, jsReadOn, (), { Module.latihan.readOn(); });
 EM_JS(void, jsStartOn, (), { Module.latihan.startOn(); });
 
 // The parts of start-up, each in a turn of its own over the first screen the page already
-// shows: the app, its screens part by part, its start, its first screen composed, then drawn.
-enum class Starting { App, Screens, Start, Composing, Drawing, Done };
+// shows: the app, its screens part by part, its start, its first screen composed, drawn, and
+// sent to the page.
+enum class Starting { App, Screens, Start, Composing, Drawing, Sending, Done };
 
 // The running app; the page lives as long as it does.
 struct WebApp {
@@ -42,15 +43,18 @@ struct WebApp {
     std::unique_ptr<app::App> app;
     std::unique_ptr<web::View> view;
     Starting starting = Starting::App;
-    // The first screen, composed in one turn of start-up and drawn in the next; a redraw in
-    // between composes it anew.
+    // The first screen, composed in one turn of start-up, drawn in the next and sent in a third;
+    // a redraw in between composes it anew, or sends the drawing first.
     std::optional<scene::Scene> composed;
+    std::optional<web::View::Drawing> unsent;
 
     void redraw()
     {
         composed.reset();
         if (app->stage().hasLeft())
             return;
+        if (unsent)
+            send(*std::exchange(unsent, std::nullopt));
         if (const auto drawing = view->update())
             send(*drawing);
     }
@@ -166,12 +170,14 @@ EMSCRIPTEN_KEEPALIVE void latihanStartNext()
         web.starting = Starting::Drawing;
         break;
     case Starting::Drawing:
+        if (web.composed)
+            web.unsent = web.view->update(*std::exchange(web.composed, std::nullopt));
+        web.starting = Starting::Sending;
+        break;
+    case Starting::Sending:
         guarded([] {
-            if (!theWebApp.composed)
-                return;
-            auto drawing = theWebApp.view->update(*std::exchange(theWebApp.composed, std::nullopt));
-            if (drawing)
-                theWebApp.send(*drawing);
+            if (theWebApp.unsent)
+                theWebApp.send(*std::exchange(theWebApp.unsent, std::nullopt));
         });
         web.starting = Starting::Done;
         return;
