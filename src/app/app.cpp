@@ -59,6 +59,7 @@ struct App::Parts {
     menu::CornerMenu menu;
     review::Pagers pagers;
     Face face;
+    std::size_t built = 0; // parts of the screens added so far
 };
 
 std::vector<content::PackageRules> bankRules()
@@ -189,20 +190,38 @@ namespace {
 
 } // namespace
 
-App::App(stage::Platform& platform, content::BankSource bank)
+App::App(stage::Platform& platform, content::BankSource bank, Build build)
     : m_parts(std::make_unique<Parts>(platform, std::move(bank)))
 {
-    Parts& parts = *m_parts;
-    addOpeningAndChoices(*this, parts.main, parts.handlers, parts.packages);
-    addIntroScreens(parts.main, parts.handlers, parts.packages);
-    parts.packages.addScreens(parts.main);
-    placeMenusAndPagers(parts.main, parts.menu, parts.pagers);
+    if (build == Build::Whole) {
+        while (buildNext()) { }
+    }
 }
 
 App::~App() = default;
 
+bool App::buildNext()
+{
+    // The parts in the order their controls go on the main sequence: the opening, choices and
+    // intros, each package's screens, then the menus and pagers over them all.
+    constexpr std::size_t kParts = model::kPackageCount + 2;
+    Parts& parts = *m_parts;
+    if (parts.built == kParts)
+        return false;
+    if (parts.built == 0) {
+        addOpeningAndChoices(*this, parts.main, parts.handlers, parts.packages);
+        addIntroScreens(parts.main, parts.handlers, parts.packages);
+    } else if (parts.built <= model::kPackageCount) {
+        parts.packages.addScreens(parts.main, model::kPackageIds[parts.built - 1]);
+    } else {
+        placeMenusAndPagers(parts.main, parts.menu, parts.pagers);
+    }
+    return ++parts.built < kParts;
+}
+
 void App::start()
 {
+    while (buildNext()) { }
     m_parts->stage.start();
 }
 

@@ -28,10 +28,16 @@ content::BankSource embeddedBankSource();
 // changes its state except through taps, key-downs and time. Views read it through its face.
 class App {
 public:
-    App(stage::Platform& platform, content::BankSource bank);
+    // How the screens are built: all in the constructor, or part by part through buildNext()
+    // for a host that builds them between other work.
+    enum class Build { Whole, InSteps };
+
+    App(stage::Platform& platform, content::BankSource bank, Build build = Build::Whole);
     ~App();
 
-    // Start-up: screen 1 is reached and the opening plays.
+    // Adds the next part of the screens, if any is left; true while more remain.
+    bool buildNext();
+    // Start-up: the screens not built yet are added, screen 1 is reached and the opening plays.
     void start();
 
     stage::Stage& stage();

@@ -13,6 +13,7 @@ BankSource::BankSource(std::span<const File> files, std::vector<PackageRules> ru
     : m_files(files)
     , m_rules(std::move(rules))
     , m_read(m_rules.size())
+    , m_reading(m_rules.size())
 {
 }
 
@@ -23,14 +24,43 @@ const PackageItems& BankSource::items(std::string_view suffix) const
             return *found;
         throw BankError(std::string(suffix) + ".json: no such package in the bank");
     }
+    const std::size_t index = ruleIndex(suffix);
+    while (!stepAt(index)) { }
+    return *m_read[index];
+}
+
+bool BankSource::readStep(std::string_view suffix) const
+{
+    return m_bank || stepAt(ruleIndex(suffix));
+}
+
+std::size_t BankSource::ruleIndex(std::string_view suffix) const
+{
     const auto rule = std::find_if(m_rules.begin(), m_rules.end(),
         [&](const PackageRules& rules) { return rules.suffix == suffix; });
     if (rule == m_rules.end())
         throw BankError(std::string(suffix) + ".json: no such package in the bank");
-    auto& read = m_read[static_cast<std::size_t>(rule - m_rules.begin())];
-    if (!read)
-        read = std::make_unique<PackageItems>(loadPackage(m_files, *rule));
-    return *read;
+    return static_cast<std::size_t>(rule - m_rules.begin());
+}
+
+bool BankSource::stepAt(std::size_t index) const
+{
+    if (m_read[index])
+        return true;
+    auto& reading = m_reading[index];
+    if (!reading)
+        reading = std::make_unique<PackageReading>(m_files, m_rules[index]);
+    try {
+        if (!reading->step())
+            return false;
+    } catch (const BankError&) {
+        // A broken file is read again from its start, and fails again, when next asked for.
+        reading.reset();
+        throw;
+    }
+    m_read[index] = std::make_unique<PackageItems>(reading->take());
+    reading.reset();
+    return true;
 }
 
 bool BankSource::isRead(std::string_view suffix) const

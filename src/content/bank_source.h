@@ -24,12 +24,19 @@ public:
     bool isRead(std::string_view suffix) const;
     // Reads the first package not read yet, for a host's idle moments; false once all are.
     bool readNext() const;
+    // Takes one step of reading the package, for a host that reads it between other work;
+    // true once it is read. items() finishes a read begun this way.
+    bool readStep(std::string_view suffix) const;
 
 private:
+    std::size_t ruleIndex(std::string_view suffix) const; // throws BankError for an unknown one
+    bool stepAt(std::size_t index) const;
+
     const Bank* m_bank = nullptr;
     std::span<const File> m_files;
     std::vector<PackageRules> m_rules;
     mutable std::vector<std::unique_ptr<PackageItems>> m_read; // by rule; null until read
+    mutable std::vector<std::unique_ptr<PackageReading>> m_reading; // by rule; while read in steps
 };
 
 } // namespace content

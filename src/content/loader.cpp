@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 namespace content {
@@ -32,6 +33,10 @@ namespace {
         std::size_t jsonDepth = 16;
     };
     constexpr Limits kLimits;
+
+    // How many questions one step of a package's read takes: the page runs each step in a turn
+    // of its own, and a slow phone must not wait long for any of them.
+    constexpr std::size_t kQuestionsPerStep = 4;
 
     // pictures/NAME.svg or art/NAME.svg, NAME of small letters, digits and hyphens: a name that
     // no shell, build tool or web address has to quote.
@@ -259,7 +264,38 @@ namespace {
         {
         }
 
-        PackageItems read(std::string_view bytes)
+        // One step of the read: the check of the text's encoding, its parse, a few questions
+        // per step, then the essays; true once the items are complete.
+        bool step(std::string_view bytes)
+        {
+            if (!m_encodingChecked) {
+                checkEncoding(bytes);
+                m_encodingChecked = true;
+                return false;
+            }
+            if (!m_document) {
+                m_document = parse(bytes);
+                m_questions = &array(*m_document, "questions", m_rules.questionCount, "questions");
+                m_items.suffix = m_rules.suffix;
+                m_items.questions.resize(m_questions->size());
+                return false;
+            }
+            if (m_nextQuestion < m_questions->size()) {
+                const std::size_t end
+                    = std::min(m_questions->size(), m_nextQuestion + kQuestionsPerStep);
+                for (; m_nextQuestion < end; ++m_nextQuestion)
+                    readQuestion((*m_questions)[m_nextQuestion], m_nextQuestion);
+                return false;
+            }
+            requireAll(m_seenQuestions, "question", 1, m_rules.questionCount);
+            m_items.essays = readEssays(*m_document);
+            return true;
+        }
+
+        PackageItems take() { return std::move(m_items); }
+
+    private:
+        void checkEncoding(std::string_view bytes) const
         {
             if (const auto bad = firstInvalidUtf8(bytes)) {
                 // Parsing up to the bad byte finds the item it falls in.
@@ -268,6 +304,10 @@ namespace {
                 failAt(bytes, *bad, prefix.fault ? prefix.fault->item : std::string(),
                     "text is not valid UTF-8");
             }
+        }
+
+        json parse(std::string_view bytes) const
+        {
             DocumentBuilder builder;
             json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder);
             if (builder.fault)
@@ -277,19 +317,13 @@ namespace {
             if (const auto& repeated = builder.repeatedKey())
                 fail(
                     (repeated->item.empty() ? "the file" : repeated->item) + ": " + repeated->what);
-            const json& document = builder.document;
+            json document = std::move(builder.document);
             if (!document.is_object())
                 fail("the file must hold one JSON object with \"questions\"");
             checkFields(document, "the file", { "questions", "essays" });
-
-            PackageItems items;
-            items.suffix = m_rules.suffix;
-            items.questions = readQuestions(document);
-            items.essays = readEssays(document);
-            return items;
+            return document;
         }
 
-    private:
         [[noreturn]] void fail(const std::string& fault) const
         {
             throw BankError(m_fileName + ": " + fault);
@@ -447,62 +481,55 @@ namespace {
             return layout;
         }
 
-        std::vector<Question> readQuestions(const json& document) const
+        void readQuestion(const json& entry, std::size_t index)
         {
-            const json& list = array(document, "questions", m_rules.questionCount, "questions");
-            std::vector<Question> questions(list.size());
-            std::set<int> seen;
-            for (std::size_t index = 0; index < list.size(); ++index) {
-                const json& entry = list[index];
-                Question question;
-                question.number = number(entry, "question", index, 1, m_rules.questionCount, seen);
-                const std::string item = "question " + std::to_string(question.number);
-                checkFields(entry, item,
-                    { "number", "text", "picture", "options", "key", "solution", "topic",
-                        "questionPane", "reviewPane" });
-                question.text = text(entry, "text", item);
-                if (entry.contains("picture")) {
-                    if (!entry["picture"].is_string())
-                        fail(item + ": \"picture\" must be a file name");
-                    question.picture = entry["picture"].get<std::string>();
-                    if (!isSafePictureName(question.picture))
-                        fail(item + ": the picture \"" + question.picture
-                            + "\" is not named pictures/NAME.svg or art/NAME.svg, NAME being at "
-                              "most "
-                            + std::to_string(kLimits.pictureName)
-                            + " small letters, digits and hyphens");
-                    if (!picture(question.picture))
-                        fail(item + ": the picture \"" + question.picture
-                            + "\" is not an SVG file in content/");
-                    if (const auto fault = svgFault(*picture(question.picture)))
-                        fail(item + ": the picture \"" + question.picture + "\" " + *fault);
-                }
-                if (!entry.contains("options") || !entry["options"].is_array()
-                    || entry["options"].size() != 5)
-                    fail(item + ": needs exactly five options, A to E");
-                for (std::size_t k = 0; k < 5; ++k) {
-                    const json& option = entry["options"][k];
-                    const std::string where = item + ": option " + kLetters[k];
-                    if (!option.is_string())
-                        fail(where + " is not a text");
-                    question.options[k] = option.get<std::string>();
-                    checkRichText(question.options[k], where, kLimits.shortText);
-                }
-                const json givenKey = entry.value("key", json());
-                const std::string key = givenKey.is_string() ? givenKey.get<std::string>() : "";
-                if (key.size() != 1 || key[0] < 'a' || key[0] > 'e')
-                    fail(item + ": the key must be one of a, b, c, d, e");
-                question.key = key[0] - 'a';
-                question.solution = text(entry, "solution", item);
-                question.topic = topic(entry, item);
-                question.questionPane
-                    = pane(entry, "questionPane", item, m_rules.questionPanes, question.number);
-                question.reviewPane
-                    = pane(entry, "reviewPane", item, m_rules.reviewPanes, question.number);
-                questions[static_cast<std::size_t>(question.number - 1)] = std::move(question);
+            Question question;
+            question.number
+                = number(entry, "question", index, 1, m_rules.questionCount, m_seenQuestions);
+            const std::string item = "question " + std::to_string(question.number);
+            checkFields(entry, item,
+                { "number", "text", "picture", "options", "key", "solution", "topic",
+                    "questionPane", "reviewPane" });
+            question.text = text(entry, "text", item);
+            if (entry.contains("picture")) {
+                if (!entry["picture"].is_string())
+                    fail(item + ": \"picture\" must be a file name");
+                question.picture = entry["picture"].get<std::string>();
+                if (!isSafePictureName(question.picture))
+                    fail(item + ": the picture \"" + question.picture
+                        + "\" is not named pictures/NAME.svg or art/NAME.svg, NAME being at "
+                          "most "
+                        + std::to_string(kLimits.pictureName)
+                        + " small letters, digits and hyphens");
+                if (!picture(question.picture))
+                    fail(item + ": the picture \"" + question.picture
+                        + "\" is not an SVG file in content/");
+                if (const auto fault = svgFault(*picture(question.picture)))
+                    fail(item + ": the picture \"" + question.picture + "\" " + *fault);
             }
-            requireAll(seen, "question", 1, m_rules.questionCount);
-            return questions;
+            if (!entry.contains("options") || !entry["options"].is_array()
+                || entry["options"].size() != 5)
+                fail(item + ": needs exactly five options, A to E");
+            for (std::size_t k = 0; k < 5; ++k) {
+                const json& option = entry["options"][k];
+                const std::string where = item + ": option " + kLetters[k];
+                if (!option.is_string())
+                    fail(where + " is not a text");
+                question.options[k] = option.get<std::string>();
+                checkRichText(question.options[k], where, kLimits.shortText);
+            }
+            const json givenKey = entry.value("key", json());
+            const std::string key = givenKey.is_string() ? givenKey.get<std::string>() : "";
+            if (key.size() != 1 || key[0] < 'a' || key[0] > 'e')
+                fail(item + ": the key must be one of a, b, c, d, e");
+            question.key = key[0] - 'a';
+            question.solution = text(entry, "solution", item);
+            question.topic = topic(entry, item);
+            question.questionPane
+                = pane(entry, "questionPane", item, m_rules.questionPanes, question.number);
+            question.reviewPane
+                = pane(entry, "reviewPane", item, m_rules.reviewPanes, question.number);
+            m_items.questions[static_cast<std::size_t>(question.number - 1)] = std::move(question);
         }
 
         std::vector<Essay> readEssays(const json& document) const
@@ -574,6 +601,12 @@ namespace {
         std::string m_fileName;
         const PackageRules& m_rules;
         std::span<const File> m_files;
+        bool m_encodingChecked = false;
+        std::optional<json> m_document; // the parsed file, once its step has run
+        const json* m_questions = nullptr;
+        std::size_t m_nextQuestion = 0;
+        std::set<int> m_seenQuestions;
+        PackageItems m_items;
     };
 
 } // namespace
@@ -597,12 +630,39 @@ Bank loadBank(std::span<const File> files, std::span<const PackageRules> rules)
 
 PackageItems loadPackage(std::span<const File> files, const PackageRules& rules)
 {
+    PackageReading reading(files, rules);
+    while (!reading.step()) { }
+    return reading.take();
+}
+
+struct PackageReading::State {
+    std::string_view bytes;
+    FileChecker checker;
+    bool done = false;
+};
+
+PackageReading::PackageReading(std::span<const File> files, const PackageRules& rules)
+{
     const std::string fileName = rules.suffix + ".json";
     const auto file = std::find_if(
         files.begin(), files.end(), [&](const File& f) { return f.path == fileName; });
     if (file == files.end())
         throw BankError(fileName + ": the file is missing from content/");
-    return FileChecker(fileName, rules, files).read(file->bytes);
+    m_state = std::make_unique<State>(State { file->bytes, FileChecker(fileName, rules, files) });
+}
+
+PackageReading::~PackageReading() = default;
+
+bool PackageReading::step()
+{
+    if (!m_state->done)
+        m_state->done = m_state->checker.step(m_state->bytes);
+    return m_state->done;
+}
+
+PackageItems PackageReading::take()
+{
+    return m_state->checker.take();
 }
 
 } // namespace content

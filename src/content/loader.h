@@ -2,6 +2,7 @@
 
 #include "content/bank.h"
 
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -29,5 +30,22 @@ public:
 Bank loadBank(std::span<const File> files, std::span<const PackageRules> rules);
 // The same for one package.
 PackageItems loadPackage(std::span<const File> files, const PackageRules& rules);
+
+// One package's file read in steps a host can run between other work, with the checks and
+// faults of loadPackage; the files must outlive it.
+class PackageReading {
+public:
+    PackageReading(std::span<const File> files, const PackageRules& rules);
+    ~PackageReading();
+
+    // Runs the next step; true once the package is read. Throws BankError at a fault.
+    bool step();
+    // The items, once step() has returned true.
+    PackageItems take();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 } // namespace content

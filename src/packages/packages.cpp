@@ -52,20 +52,19 @@ std::string Packages::scoreText(double score)
     return text;
 }
 
-void Packages::addScreens(stage::SequenceDef& main)
+void Packages::addScreens(stage::SequenceDef& main, PackageId id)
 {
-    for (auto& package : m_packages) {
-        addAttemptScreens(main, *package);
-        addFinishScreen(main, *package);
-        addScoreScreen(main, *package);
-        // The answer sheet lives from the first question to the answer key screen.
-        const PackageInfo& info = package->info;
-        for (int number = 1; number <= info.questionCount; ++number) {
-            main.addControl(
-                ControlDef::sequence(package->markNames[static_cast<std::size_t>(number - 1)],
-                    info.firstQuestionScreen(), info.answerKeyScreen(), m_mark)
-                    .withRole(roleCode(RoleKind::AnswerMark, info.id, number)));
-        }
+    Package& package = this->package(id);
+    addAttemptScreens(main, package);
+    addFinishScreen(main, package);
+    addScoreScreen(main, package);
+    // The answer sheet lives from the first question to the answer key screen.
+    const PackageInfo& info = package.info;
+    for (int number = 1; number <= info.questionCount; ++number) {
+        main.addControl(
+            ControlDef::sequence(package.markNames[static_cast<std::size_t>(number - 1)],
+                info.firstQuestionScreen(), info.answerKeyScreen(), m_mark)
+                .withRole(roleCode(RoleKind::AnswerMark, info.id, number)));
     }
 }
 

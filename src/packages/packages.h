@@ -28,8 +28,8 @@ public:
     // A one-position panel of which only visibility is used (`respon`, `button4`…).
     const stage::SequenceDef& panelDef() const { return m_panel; }
 
-    // Adds each package's screens, from the first question screen to the score screen.
-    void addScreens(stage::SequenceDef& main);
+    // Adds the package's screens, from the first question screen to the score screen.
+    void addScreens(stage::SequenceDef& main, PackageId id);
 
     const PackageInfo& info(PackageId id) const { return infoOf(id); }
     PackageState& state(PackageId id) { return package(id).state; }

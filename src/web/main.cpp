@@ -3,6 +3,7 @@
 // The web app: the app on the browser platform, redrawn into the page after every event.
 #include "app/app.h"
 #include "packages/catalogue.h"
+#include "scene/scene.h"
 #include "scene/words.h"
 #include "web/platform/web_platform.h"
 #include "web/view.h"
@@ -10,7 +11,9 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -26,26 +29,43 @@ EM_JS(void, jsDebugLine, (const char* line, int length),
     { console.log(UTF8ToString(line, length)); });
 EM_JS(void, jsFail, (const char* message), { Module.latihan.fail(UTF8ToString(message)); });
 EM_JS(void, jsReadChosen, (), { Module.latihan.readChosen(); });
-EM_JS(void, jsDrawNext, (), { Module.latihan.drawNext(); });
+EM_JS(void, jsReadOn, (), { Module.latihan.readOn(); });
+EM_JS(void, jsStartOn, (), { Module.latihan.startOn(); });
+
+// The parts of start-up, each in a turn of its own over the first screen the page already
+// shows: the app, its screens part by part, its start, its first screen composed, drawn, and
+// sent to the page.
+enum class Starting { App, Screens, Start, Composing, Drawing, Sending, Done };
 
 // The running app; the page lives as long as it does.
 struct WebApp {
     std::unique_ptr<web::platform::WebPlatform> platform;
     std::unique_ptr<app::App> app;
     std::unique_ptr<web::View> view;
+    Starting starting = Starting::App;
+    // The first screen, composed in one turn of start-up, drawn in the next and sent in a third;
+    // a redraw in between composes it anew, or sends the drawing first.
+    std::optional<scene::Scene> composed;
+    std::optional<web::View::Drawing> unsent;
 
     void redraw()
     {
+        composed.reset();
         if (app->stage().hasLeft())
             return;
-        const auto drawing = view->update();
-        if (!drawing)
-            return;
-        if (drawing->kind == web::View::Kind::Clock) {
-            jsRenderClock(drawing->json.c_str());
+        if (unsent)
+            send(*std::exchange(unsent, std::nullopt));
+        if (const auto drawing = view->update())
+            send(*drawing);
+    }
+
+    void send(const web::View::Drawing& drawing)
+    {
+        if (drawing.kind == web::View::Kind::Clock) {
+            jsRenderClock(drawing.json.c_str());
             return;
         }
-        jsRender(drawing->json.c_str());
+        jsRender(drawing.json.c_str());
         if (const auto package = app->face().screen().package; package && !read(*package))
             jsReadChosen();
     }
@@ -56,6 +76,7 @@ struct WebApp {
     }
 };
 
+WebApp theWebApp;
 WebApp* theApp = nullptr;
 
 // A package is read from the bank the first time it is needed; a broken one ends the app with
@@ -100,14 +121,70 @@ EMSCRIPTEN_KEEPALIVE void latihanKey()
     });
 }
 
-// Reads the package the student chose, in a turn of its own once its first screen is drawn:
-// no package is read on the way to the first screen, and none before it is chosen.
+// Reads the package the student chose once its first screen is drawn, a step per turn: no
+// package is read on the way to the first screen, none before it is chosen, and a tap that
+// needs it meanwhile finishes the read.
 EMSCRIPTEN_KEEPALIVE void latihanReadChosen()
 {
     guarded([] {
-        if (const auto package = theApp->app->face().screen().package)
-            theApp->app->bank().items(packages::infoOf(*package).suffix);
+        const auto package = theApp->app->face().screen().package;
+        if (package && !theApp->app->bank().readStep(packages::infoOf(*package).suffix))
+            jsReadOn();
     });
+}
+
+EMSCRIPTEN_KEEPALIVE void latihanStartNext()
+{
+    WebApp& web = theWebApp;
+    switch (web.starting) {
+    case Starting::App:
+        web.platform = std::make_unique<web::platform::WebPlatform>(web::platform::Host {
+            [] { return emscripten_get_now(); },
+            [](double delayMs) { jsWakeAfter(delayMs); },
+            [] { jsCancelWake(); },
+            [] {
+                jsLeave(std::string(scene::words::kLeftTitle).c_str(),
+                    std::string(scene::words::kLeftHeading).c_str(),
+                    std::string(scene::words::kLeftMessage).c_str());
+            },
+            [](std::string_view line) { jsDebugLine(line.data(), static_cast<int>(line.size())); },
+        });
+        web.app = std::make_unique<app::App>(
+            *web.platform, app::embeddedBankSource(), app::App::Build::InSteps);
+        web.view = std::make_unique<web::View>(web.app->face(), web.app->stage());
+        web.platform->onDisplayTick = [] { theWebApp.app->stage().displayTick(); };
+        web.platform->onDelivered = [] { theWebApp.redraw(); };
+        theApp = &web;
+        web.starting = Starting::Screens;
+        break;
+    case Starting::Screens:
+        if (!web.app->buildNext())
+            web.starting = Starting::Start;
+        break;
+    case Starting::Start:
+        web.app->start();
+        web.starting = Starting::Composing;
+        break;
+    case Starting::Composing:
+        web.composed = scene::compose(web.app->face());
+        web.starting = Starting::Drawing;
+        break;
+    case Starting::Drawing:
+        if (web.composed)
+            web.unsent = web.view->update(*std::exchange(web.composed, std::nullopt));
+        web.starting = Starting::Sending;
+        break;
+    case Starting::Sending:
+        guarded([] {
+            if (theWebApp.unsent)
+                theWebApp.send(*std::exchange(theWebApp.unsent, std::nullopt));
+        });
+        web.starting = Starting::Done;
+        return;
+    case Starting::Done:
+        return;
+    }
+    jsStartOn();
 }
 
 // The layout rules for the page's size, as the style of its root element.
@@ -118,11 +195,6 @@ EMSCRIPTEN_KEEPALIVE const char* latihanLayout(int width, int height)
     return style.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void latihanDraw()
-{
-    guarded([] { theApp->redraw(); });
-}
-
 EMSCRIPTEN_KEEPALIVE void latihanWake()
 {
     guarded([] { theApp->platform->wake(); });
@@ -131,25 +203,6 @@ EMSCRIPTEN_KEEPALIVE void latihanWake()
 
 int main()
 {
-    static WebApp webApp;
-    webApp.platform = std::make_unique<web::platform::WebPlatform>(web::platform::Host {
-        [] { return emscripten_get_now(); },
-        [](double delayMs) { jsWakeAfter(delayMs); },
-        [] { jsCancelWake(); },
-        [] {
-            jsLeave(std::string(scene::words::kLeftTitle).c_str(),
-                std::string(scene::words::kLeftHeading).c_str(),
-                std::string(scene::words::kLeftMessage).c_str());
-        },
-        [](std::string_view line) { jsDebugLine(line.data(), static_cast<int>(line.size())); },
-    });
-    webApp.app = std::make_unique<app::App>(*webApp.platform, app::embeddedBankSource());
-    webApp.view = std::make_unique<web::View>(webApp.app->face(), webApp.app->stage());
-    webApp.platform->onDisplayTick = [] { webApp.app->stage().displayTick(); };
-    webApp.platform->onDelivered = [] { webApp.redraw(); };
-    theApp = &webApp;
-    webApp.app->start();
-    // The page already shows the first screen: drawing it over waits for a turn of its own.
-    jsDrawNext();
+    jsStartOn();
     return 0;
 }

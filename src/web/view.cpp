@@ -90,7 +90,11 @@ std::optional<View::Drawing> View::update()
             return Drawing { Kind::Clock, widgets::clock(*m_clock).dump() };
         }
     }
-    scene::Scene now = scene::compose(m_face);
+    return update(scene::compose(m_face));
+}
+
+std::optional<View::Drawing> View::update(scene::Scene now)
+{
     scene::Scene rest = now;
     std::optional<scene::Clock> clock = takeClock(rest);
     if (m_shown && rest == *m_shown) {

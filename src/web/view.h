@@ -37,6 +37,12 @@ public:
 
     // What changed since the last drawing, or none when the page already shows it all.
     std::optional<Drawing> update();
+    // The same for a scene of the face composed already, by a host that composes it in one
+    // turn and draws it in the next.
+    std::optional<Drawing> update(scene::Scene now);
+    // The same for a scene of the face composed already, by a host that composes it in one
+    // turn and draws it in the next.
+    std::optional<Drawing> update(scene::Scene now);
 
 private:
     const app::Face& m_face;

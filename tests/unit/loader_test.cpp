@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -543,4 +544,95 @@ TEST(BankSourceTest, aBrokenPackageIsToldWhenItIsRead)
     EXPECT_THROW(source.items("a"), BankError);
     EXPECT_THROW(source.items("b"), BankError); // missing file
     EXPECT_THROW(source.items("c"), BankError); // no such package
+}
+
+namespace {
+
+// Every field of a package's items as one text, to compare two reads of it whole.
+std::string everyField(const content::PackageItems& items)
+{
+    const auto pane = [](const std::optional<content::PaneLayout>& layout) {
+        return layout
+            ? std::to_string(layout->heightPercent) + (layout->scrollbarAlwaysOn ? "!" : "")
+            : std::string("-");
+    };
+    std::string text = items.suffix;
+    for (const content::Question& q : items.questions) {
+        text += "\nQ" + std::to_string(q.number) + '|' + q.text + '|' + q.picture + '|'
+            + std::to_string(q.key) + '|' + q.solution + '|'
+            + std::to_string(static_cast<int>(q.topic)) + '|' + pane(q.questionPane) + '|'
+            + pane(q.reviewPane);
+        for (const std::string& option : q.options)
+            text += '|' + option;
+    }
+    for (const content::Essay& e : items.essays) {
+        text += "\nE" + std::to_string(e.number) + '|' + e.question + '|' + e.answer + '|'
+            + std::to_string(e.totalMarks) + '|' + std::to_string(static_cast<int>(e.topic)) + '|'
+            + pane(e.reviewPane);
+        for (std::size_t k = 0; k < e.points.size(); ++k)
+            text += '|' + e.points[k] + ':' + std::to_string(e.marks[k]);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(BankSourceTest, aPackageReadInStepsIsTheOneReadAtOnce)
+{
+    const content::Bank bank = app::loadEmbeddedBank();
+    const content::BankSource source = app::embeddedBankSource();
+    for (const content::PackageItems& whole : bank.packages) {
+        int steps = 1;
+        while (!source.readStep(whole.suffix))
+            ++steps;
+        EXPECT_GT(steps, 2) << whole.suffix << ": a read the page can spread over several turns";
+        EXPECT_TRUE(source.isRead(whole.suffix));
+        EXPECT_TRUE(source.readStep(whole.suffix)); // read already
+        EXPECT_EQ(everyField(source.items(whole.suffix)), everyField(whole));
+    }
+    // A read begun in steps is finished by the first use of the package.
+    const content::BankSource other = app::embeddedBankSource();
+    const content::PackageItems& whole = bank.packages.front();
+    EXPECT_FALSE(other.readStep(whole.suffix));
+    EXPECT_FALSE(other.isRead(whole.suffix));
+    EXPECT_EQ(everyField(other.items(whole.suffix)), everyField(whole));
+}
+
+TEST(BankSourceTest, aFaultFoundInALaterStepIsTheOneAWholeReadFinds)
+{
+    // Twenty questions, the seventeenth without its solution: far past the first steps.
+    std::string json = R"({"questions": [)";
+    for (int number = 1; number <= 20; ++number) {
+        json += std::string(number > 1 ? "," : "") + R"({"number": )" + std::to_string(number)
+            + R"(, "text": "Soal", "options": ["a", "b", "c", "d", "e"], "key": "a", )"
+            + (number == 17 ? "" : R"("solution": "Karena a.", )") + R"("topic": "peta"})";
+    }
+    json += "]}";
+    const std::vector<content::File> files { { "p.json", json } };
+    const PackageRules rules { "p", 20, 0, {}, {} };
+    const std::string expected = "p.json: question 17: \"solution\" is missing or not a text";
+    try {
+        content::loadPackage(files, rules);
+        ADD_FAILURE() << "a whole read took the broken question";
+    } catch (const BankError& error) {
+        EXPECT_EQ(error.what(), expected);
+    }
+    const content::BankSource source(files, { rules });
+    EXPECT_FALSE(source.readStep("p")); // the encoding
+    EXPECT_FALSE(source.readStep("p")); // the parse
+    EXPECT_FALSE(source.readStep("p")); // the first questions
+    try {
+        while (!source.readStep("p")) { }
+        ADD_FAILURE() << "a read in steps took the broken question";
+    } catch (const BankError& error) {
+        EXPECT_EQ(error.what(), expected);
+    }
+    // The broken read is not taken up where it stopped: the next use reads the file again.
+    EXPECT_FALSE(source.isRead("p"));
+    try {
+        source.items("p");
+        ADD_FAILURE() << "a second read took the broken question";
+    } catch (const BankError& error) {
+        EXPECT_EQ(error.what(), expected);
+    }
 }

@@ -125,4 +125,38 @@ TEST(SpineTest, titleDialogLeaveEndsTheApp)
     EXPECT_TRUE(h.stage().hasLeft());
 }
 
+// The main sequence's controls in order, with all the driver and the views read of them, and
+// the positions that have an entry action.
+std::vector<std::string> layoutOf(const stage::SequenceDef& def)
+{
+    std::vector<std::string> layout;
+    for (const stage::ControlDef& control : def.controls) {
+        layout.push_back(control.name + ' ' + std::to_string(static_cast<int>(control.kind)) + ' '
+            + std::to_string(control.first) + '-' + std::to_string(control.last) + ' '
+            + control.text + ' ' + control.tag + ' ' + std::to_string(control.role)
+            + (control.nested ? " nested" : ""));
+    }
+    for (std::size_t position = 1; position < def.entryActions.size(); ++position) {
+        if (def.entryActions[position])
+            layout.push_back("entry " + std::to_string(position));
+    }
+    return layout;
+}
+
+TEST(SpineTest, anAppBuiltInStepsStartsWithTheScreensOfOneBuiltWhole)
+{
+    AppHarness whole;
+    EXPECT_FALSE(whole.app.buildNext()); // built in its constructor
+
+    stage::VirtualPlatform platform { std::chrono::milliseconds(40) };
+    app::App stepped(platform, testing_support::bank(), app::App::Build::InSteps);
+    EXPECT_TRUE(stepped.buildNext());
+    EXPECT_LT(stepped.stage().main().def().controls.size(), whole.main().def().controls.size());
+    // start() adds the parts not built yet.
+    stepped.start();
+    EXPECT_FALSE(stepped.buildNext());
+    EXPECT_EQ(layoutOf(stepped.stage().main().def()), layoutOf(whole.main().def()));
+    EXPECT_EQ(stepped.stage().main().position(), 1);
+}
+
 } // namespace

@@ -227,18 +227,22 @@
       clearTimeout(wakeTimer);
       // A timeout may fire a fraction of a millisecond before its deadline on the clock the
       // platform reads; a wake-up that early finds nothing due and costs a second one.
+      // It is the app's own timer: it runs from start-up on, before the first drawing too.
       wakeTimer = setTimeout(() => {
         wakeTimer = 0;
-        call('latihanWake');
+        if (!left) Module._latihanWake();
       }, Math.ceil(delayMs) + 1);
     },
-    // The app's first drawing, in a turn after the one it started in.
-    drawNext() {
-      setTimeout(() => Module._latihanDraw(), 0);
+    // The app's start-up goes on in the next turn, so input and painting come between its parts.
+    startOn() {
+      setTimeout(() => Module._latihanStartNext(), 0);
     },
-    // The chosen package is read in a turn of its own, after its first screen is painted.
+    // The chosen package is read after its first screen is painted, a step per turn.
     readChosen() {
-      requestAnimationFrame(() => setTimeout(() => call('latihanReadChosen'), 0));
+      requestAnimationFrame(() => latihan.readOn());
+    },
+    readOn() {
+      setTimeout(() => call('latihanReadChosen'), 0);
     },
     cancelWake() {
       clearTimeout(wakeTimer);

@@ -139,6 +139,22 @@ test('an attempt from the title to the score, the answer key and a retry', async
   await page.close();
 });
 
+test('on a phone whose start-up is slower than a frame of the opening, the opening still plays to the title', async () => {
+  const page = await browser.newPage();
+  // Every turn the app's start-up takes waits 150 ms, well past the opening's next frame.
+  await page.evaluateOnNewDocument(() => {
+    const later = window.setTimeout;
+    window.setTimeout = (run, delay, ...args) => later(run, delay ? delay : 150, ...args);
+  });
+  await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
+  await page.goto(url);
+  // The app's first drawing sets the layout rules on the root; the title's button is the app's.
+  await page.waitForFunction(() => document.documentElement.hasAttribute('style'), { timeout: 10000 });
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  await page.close();
+});
+
 test('each of the four packages plays to the end on a phone, scored from the bank', async () => {
   const { page, errors } = await openPhone();
   const requested = new Set();
