@@ -40,9 +40,6 @@ public:
     // The same for a scene of the face composed already, by a host that composes it in one
     // turn and draws it in the next.
     std::optional<Drawing> update(scene::Scene now);
-    // The same for a scene of the face composed already, by a host that composes it in one
-    // turn and draws it in the next.
-    std::optional<Drawing> update(scene::Scene now);
 
 private:
     const app::Face& m_face;
