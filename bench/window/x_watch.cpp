@@ -90,7 +90,24 @@ bool XWatch::watchWindowOf(pid_t pid, Clock::time_point deadline)
         m_originX = geometry ? geometry->x : 0;
         m_originY = geometry ? geometry->y : 0;
         std::free(geometry);
+        dropCreationReport();
         return true;
+    }
+}
+
+void XWatch::dropCreationReport()
+{
+    // The server answers a new damage object on a mapped window by reporting the whole window
+    // at once, before the geometry reply: queued already, and no drawing of the client's.
+    constexpr uint8_t kMoreFollow = 0x80;
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection)) {
+        const bool own = (event->response_type & 0x7f) == m_damageEvent
+            && reinterpret_cast<xcb_damage_notify_event_t*>(event)->damage == m_damage;
+        const bool last
+            = own && !(reinterpret_cast<xcb_damage_notify_event_t*>(event)->level & kMoreFollow);
+        std::free(event);
+        if (last)
+            return;
     }
 }
 

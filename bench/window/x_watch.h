@@ -50,6 +50,7 @@ public:
 private:
     std::optional<pid_t> pidOf(xcb_window_t window);
     bool waitReadable(Clock::time_point deadline);
+    void dropCreationReport();
 
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;
