@@ -455,7 +455,9 @@ test('on a 360 px phone no question, essay or answer key page slides sideways; a
   const wide = [];
   const boxes = [];
   const check = async (where) => {
-    const found = await page.evaluate(() => {
+    // The boxes are measured as the frame is laid out, so the state is read once it is painted.
+    const found = await page.evaluate(async () => {
+      await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
       const main = document.querySelector('main');
       const tables = [...document.querySelectorAll('.table-box')].filter((box) => box.scrollWidth > box.clientWidth + 1)
         .map((box) => ({ region: box.getAttribute('role') === 'region' && box.tabIndex === 0 && !!box.getAttribute('aria-label'),
