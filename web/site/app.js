@@ -105,13 +105,14 @@
     node.vattributes = attributes;
   }
 
-  // The scrollers the student moved, to be put back to the top when their screen is another.
+  // The scrollers the student moved, put back to the top when their screen is another; before
+  // the element is patched, while the page is still laid out, so no layout is forced for it.
   const scrolled = new Set();
-  const toTop = new Set();
   function startOver(node) {
     for (const scroller of scrolled) {
-      if (!scroller.isConnected) scrolled.delete(scroller);
-      else if (node.contains(scroller)) toTop.add(scroller);
+      if (scroller.isConnected && !node.contains(scroller)) continue;
+      scrolled.delete(scroller);
+      if (scroller.isConnected) scroller.scrollTop = 0;
     }
     if (node.contains(document.activeElement)) document.activeElement.blur();
   }
@@ -260,11 +261,6 @@
       const drawing = JSON.parse(scene);
       if (root.firstChild && !root.firstChild.vattributes) adopt(root.firstChild, drawing);
       patchChildren(root, [drawing]);
-      for (const scroller of toTop) {
-        scrolled.delete(scroller);
-        scroller.scrollTop = 0;
-      }
-      toTop.clear();
       // A prompt that opens below the fold (the retry's) is brought into view with its focus.
       if (toFocus && toFocus.isConnected) {
         toFocus.focus({ preventScroll: true });
