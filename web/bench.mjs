@@ -9,7 +9,8 @@
 // Lighthouse's mobile audit slows it. Taps are a finger's, as on a phone: no mouse pointer
 // stays over the page to be hit-tested after each frame.
 // Run as: node web/bench.mjs [seconds of rest, default 60] [loads per page, default 5]
-//   [rests per page, default 3]; LATIHAN_SITE names another copy of the built site.
+//   [rests per page, default 3]; LATIHAN_SITE names another copy of the built site, and
+//   LATIHAN_LIGHTHOUSE_RUNS=0 leaves Lighthouse out (e.g. `node web/bench.mjs 1 1 1` for taps).
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -219,13 +220,13 @@ try {
         [`tapP99Ms${suffix}`]: +percentile(taps[slowdown], 0.99).toFixed(1) });
     }
   }
-  // Lighthouse's mobile audit, taking turns between the pages.
+  // Lighthouse's mobile audit, taking turns between the pages; none when no run is asked for.
   const audited = urls.map((url, index) => ({ name: subjects[index].name, url: url + subjects[index].path }));
   const runs = audited.map(() => []);
   for (let i = 0; i < audits; ++i) {
     for (const [index, page] of audited.entries()) runs[index].push(await lighthouseRun(page.url));
   }
-  for (const [index, page] of audited.entries()) {
+  for (const [index, page] of audits ? audited.entries() : []) {
     const of = (pick) => +median(runs[index].map(pick)).toFixed(0);
     const row = results.find((r) => r.subject === page.name) || results[results.push({ subject: page.name }) - 1];
     Object.assign(row, { lighthouse: of((r) => r.score), fcpMs: of((r) => r.fcp), lcpMs: of((r) => r.lcp),

@@ -68,7 +68,8 @@
     node.vattributes = standing;
   }
 
-  function patch(parent, node, vnode) {
+  // `renew`: the element stands for another screen now, and its focus is taken anew.
+  function patch(parent, node, vnode, renew = false) {
     const fresh = () => {
       const made = create(vnode);
       if (node) parent.replaceChild(made, node);
@@ -84,23 +85,40 @@
     }
     const [tag, attributes, ...children] = vnode;
     const old = node && node.vattributes;
-    // A new key is a new element: a new screen starts scrolled to the top.
-    if (!old || node.localName !== tag || old['data-key'] !== attributes['data-key']) {
+    if (!old || node.localName !== tag) {
       fresh();
       return;
     }
+    // A new key is a new screen in the same element: it starts scrolled to the top.
+    if (old['data-key'] !== attributes['data-key']) {
+      startOver(node);
+      renew = true;
+    }
     setAttributes(node, old, attributes);
+    if (attributes['data-focus'] && (renew || !old['data-focus'])) toFocus = node;
     if ('html' in attributes) {
       if (old.html !== attributes.html) setHtml(node, attributes.html);
     } else {
       if ('html' in old) node.textContent = '';
-      patchChildren(node, children);
+      patchChildren(node, children, renew);
     }
     node.vattributes = attributes;
   }
 
-  function patchChildren(element, children) {
-    children.forEach((child, index) => patch(element, element.childNodes[index], child));
+  // The scrollers the student moved, put back to the top when their screen is another; before
+  // the element is patched, while the page is still laid out, so no layout is forced for it.
+  const scrolled = new Set();
+  function startOver(node) {
+    for (const scroller of scrolled) {
+      if (scroller.isConnected && !node.contains(scroller)) continue;
+      scrolled.delete(scroller);
+      if (scroller.isConnected) scroller.scrollTop = 0;
+    }
+    if (node.contains(document.activeElement)) document.activeElement.blur();
+  }
+
+  function patchChildren(element, children, renew = false) {
+    children.forEach((child, index) => patch(element, element.childNodes[index], child, renew));
     while (element.childNodes.length > children.length) element.removeChild(element.lastChild);
   }
 
@@ -118,14 +136,27 @@
   }
 
   // The scroll cue shows while an option of the question lies below the body's visible part.
-  function updateScrollCue() {
+  // The browser tells after laying out the frame, so a tap never waits on a layout for it;
+  // the root reaches far above the body, so only an option below it is not wholly inside.
+  let cueWatch = null;
+  function watchScrollCue() {
+    if (cueWatch) cueWatch.disconnect();
+    cueWatch = null;
     const cue = root.querySelector('[data-cue]');
     if (!cue) return;
     const body = cue.closest('main');
-    const options = body.querySelector('.options');
-    const bottom = body.getBoundingClientRect().bottom;
-    const below = [...options.children].some((option) => option.getBoundingClientRect().bottom > bottom + 2);
-    if (cue.hidden !== !below) cue.hidden = !below;
+    // A cue just made waits for the browser's word, rather than showing for a frame in vain.
+    if (!cue.watched) cue.hidden = true;
+    cue.watched = true;
+    const below = new Set();
+    cueWatch = new IntersectionObserver((entries) => {
+      for (const entry of entries) {
+        if (entry.intersectionRatio < 1) below.add(entry.target);
+        else below.delete(entry.target);
+      }
+      if (cue.hidden !== !below.size) cue.hidden = !below.size;
+    }, { root: body, rootMargin: '100000px 0px 2px 0px', threshold: 1 });
+    for (const option of body.querySelector('.options').children) cueWatch.observe(option);
   }
 
   // Brings the options into view, with the paragraph that asks where it stands above them:
@@ -135,15 +166,23 @@
     const options = body.querySelector('.ask') || body.querySelector('.options');
     const offset = options.getBoundingClientRect().top - body.getBoundingClientRect().top;
     body.scrollTop += offset > 8 ? offset - 8 : body.scrollHeight;
-    updateScrollCue();
   }
 
   // A bank table wider than its column scrolls sideways in a box of its own, named and with
-  // its cue while there is more of it to see; the page itself never scrolls sideways.
+  // its cue while there is more of it to see; the page itself never scrolls sideways. Its
+  // width is read once the frame is laid out, before it is painted.
+  let tableWatch = null;
   function boxWideTables() {
+    if (tableWatch) tableWatch.disconnect();
+    tableWatch = null;
     const app = root.firstElementChild;
-    if (!app || !app.dataset) return;
-    for (const table of root.querySelectorAll('table')) {
+    const tables = root.querySelectorAll('table');
+    if (!app || !app.dataset || !tables.length) return;
+    tableWatch = new ResizeObserver((entries) => {
+      const boxes = new Set(entries.map((entry) => entry.target.closest('.table-box')));
+      for (const box of boxes) sizeTableBox(box);
+    });
+    for (const table of tables) {
       let box = table.parentElement;
       if (!box.classList.contains('table-box')) {
         box = document.createElement('div');
@@ -152,26 +191,39 @@
         box.appendChild(table);
         const cue = document.createElement('p');
         cue.className = 'table-cue';
+        cue.hidden = true;
         cue.textContent = app.dataset.tableCue;
         box.after(cue);
+        box.tableName = app.dataset.tableName;
       }
-      const wide = box.scrollWidth > box.clientWidth + 1;
-      if (wide) {
-        box.setAttribute('role', 'region');
-        box.setAttribute('aria-label', app.dataset.tableName);
-        box.tabIndex = 0;
-      } else {
-        box.removeAttribute('role');
-        box.removeAttribute('aria-label');
-        box.removeAttribute('tabindex');
-      }
-      box.nextElementSibling.hidden = !wide || box.scrollLeft + box.clientWidth >= box.scrollWidth - 1;
+      tableWatch.observe(box);
+      tableWatch.observe(table);
     }
   }
 
-  function afterLayout() {
-    boxWideTables();
-    updateScrollCue();
+  function sizeTableBox(box) {
+    const wide = box.scrollWidth > box.clientWidth + 1;
+    if (wide) {
+      box.setAttribute('role', 'region');
+      box.setAttribute('aria-label', box.tableName);
+      box.tabIndex = 0;
+    } else {
+      box.removeAttribute('role');
+      box.removeAttribute('aria-label');
+      box.removeAttribute('tabindex');
+    }
+    const cue = box.nextElementSibling;
+    const hidden = !wide || box.scrollLeft + box.clientWidth >= box.scrollWidth - 1;
+    if (cue.hidden !== hidden) cue.hidden = hidden;
+  }
+
+  // What the student scrolled: a table box updates its cue, any other is marked as moved.
+  function onScroll(event) {
+    const scroller = event.target;
+    if (scroller.nodeType !== Node.ELEMENT_NODE) return;
+    if (scroller.classList.contains('table-box')) sizeTableBox(scroller);
+    else if (scroller.scrollTop > 0) scrolled.add(scroller);
+    else scrolled.delete(scroller);
   }
 
   // The next question's picture, fetched and decoded once this screen is painted, so that the
@@ -215,7 +267,8 @@
         toFocus.scrollIntoView({ block: 'nearest' });
       }
       toFocus = null;
-      afterLayout();
+      boxWideTables();
+      watchScrollCue();
       fetchAhead(drawing[1]['data-next-picture']);
     },
     // Only the clock moved: its element alone is patched.
@@ -296,11 +349,10 @@
     const target = event.target.closest('[data-tap]');
     if (target) call('latihanTap', target.getAttribute('data-tap'));
   });
-  root.addEventListener('scroll', afterLayout, true);
+  root.addEventListener('scroll', onScroll, true);
   window.addEventListener('resize', () => {
     if (!started || left) return;
     applyLayout();
-    afterLayout();
   });
 
   // Every key-down goes to the app, as the window takes them, and does nothing else; only

@@ -291,6 +291,14 @@ test('on a phone the scroll cue brings the options into view and answers nothing
     return first.top >= body.top && first.bottom <= body.bottom;
   });
   assert.ok(shown, 'the first option is in view');
+  // The next question starts at its top, its cue shown again for the options below.
+  const option = await page.$('.options button');
+  await option.evaluate((button) => button.scrollIntoView({ block: 'center' }));
+  const target = await option.boundingBox();
+  await page.touchscreen.tap(target.x + target.width / 2, target.y + Math.min(target.height / 2, 12));
+  await page.waitForFunction(() => document.querySelector('h2').textContent === 'Soal 3 dari 50');
+  assert.equal(await page.$eval('main', (main) => main.scrollTop), 0, 'the next question starts at its top');
+  await page.waitForSelector('[data-cue]', { visible: true });
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -455,7 +463,9 @@ test('on a 360 px phone no question, essay or answer key page slides sideways; a
   const wide = [];
   const boxes = [];
   const check = async (where) => {
-    const found = await page.evaluate(() => {
+    // The boxes are measured as the frame is laid out, so the state is read once it is painted.
+    const found = await page.evaluate(async () => {
+      await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
       const main = document.querySelector('main');
       const tables = [...document.querySelectorAll('.table-box')].filter((box) => box.scrollWidth > box.clientWidth + 1)
         .map((box) => ({ region: box.getAttribute('role') === 'region' && box.tabIndex === 0 && !!box.getAttribute('aria-label'),
