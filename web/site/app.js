@@ -169,9 +169,21 @@
     }
   }
 
+  // Where the sheet's cells scroll (a phone's strip), the current one stays in view.
+  function showCurrentCell() {
+    const cells = root.querySelector('.cells');
+    const current = cells && cells.querySelector('.cell.current');
+    if (!current || cells.scrollHeight <= cells.clientHeight) return;
+    const box = cells.getBoundingClientRect();
+    const cell = current.getBoundingClientRect();
+    if (cell.top < box.top) cells.scrollTop += cell.top - box.top;
+    else if (cell.bottom > box.bottom) cells.scrollTop += cell.bottom - box.bottom;
+  }
+
   function afterLayout() {
     boxWideTables();
     updateScrollCue();
+    showCurrentCell();
   }
 
   // The next question's picture, fetched and decoded once this screen is painted, so that the
