@@ -176,8 +176,8 @@
     if (!current || cells.scrollHeight <= cells.clientHeight) return;
     const box = cells.getBoundingClientRect();
     const cell = current.getBoundingClientRect();
-    if (cell.top < box.top) cells.scrollTop += cell.top - box.top;
-    else if (cell.bottom > box.bottom) cells.scrollTop += cell.bottom - box.bottom;
+    if (cell.top < box.top) cells.scrollTop += Math.floor(cell.top - box.top);
+    else if (cell.bottom > box.bottom) cells.scrollTop += Math.ceil(cell.bottom - box.bottom);
   }
 
   function afterLayout() {
