@@ -169,11 +169,16 @@
     }
   }
 
-  // Where the sheet's cells scroll (a phone's strip), the current one stays in view.
+  // Where the sheet's cells scroll (a phone's strip), the current one stays in view; without
+  // one (the score) the strip shows its first rows.
   function showCurrentCell() {
     const cells = root.querySelector('.cells');
-    const current = cells && cells.querySelector('.cell.current');
-    if (!current || cells.scrollHeight <= cells.clientHeight) return;
+    if (!cells || cells.scrollHeight <= cells.clientHeight) return;
+    const current = cells.querySelector('.cell.current');
+    if (!current) {
+      cells.scrollTop = 0;
+      return;
+    }
     const box = cells.getBoundingClientRect();
     const cell = current.getBoundingClientRect();
     if (cell.top < box.top) cells.scrollTop += Math.floor(cell.top - box.top);

@@ -268,9 +268,12 @@ void AnswerSheet::showSheet(const scene::Sheet& sheet)
 
 void AnswerSheet::showCurrentCell()
 {
+    // Without a current cell (the score) the strip shows its first rows.
     const auto index = std::size_t(m_current - 1);
     if (m_current > 0 && index < m_cells.size() && m_cells[index])
         m_strip->ensureWidgetVisible(m_cells[index], 0, 0);
+    else
+        m_strip->verticalScrollBar()->setValue(0);
 }
 
 void AnswerSheet::showLegend(const std::vector<scene::Sheet::LegendItem>& legend)
