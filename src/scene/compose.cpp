@@ -903,6 +903,8 @@ Layout layoutFor(int width, int height)
     made.columnWidth = made.bodyPx * 46;
     made.wideColumnWidth = std::min(width - 2 * 24, made.columnWidth * 2);
     made.sideBySide = width >= 960 && width > height;
+    // On a phone the sheet is a strip of two rows, so the question keeps the height.
+    made.sheetRows = width < 600 || height < 500 ? 2 : 0;
     return made;
 }
 

@@ -368,6 +368,7 @@ struct Layout {
     int columnWidth = 0; // the widest a column of text grows
     int wideColumnWidth = 0; // the widest two columns side by side grow
     bool sideBySide = false; // a wide question's content beside its options
+    int sheetRows = 0; // rows of cells the answer sheet shows before it scrolls; 0 for all
 
     bool operator==(const Layout&) const = default;
 };

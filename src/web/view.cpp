@@ -67,7 +67,10 @@ std::string layoutStyle(int width, int height)
     const auto px = [](int value) { return std::to_string(value) + "px"; };
     return "--body:" + px(layout.bodyPx) + ";--leading:" + widgets::styleNumber(layout.lineHeight)
         + ";--column:" + px(layout.columnWidth) + ";--wide-column:" + px(layout.wideColumnWidth)
-        + ";--wide-split:" + (layout.sideBySide ? "minmax(0,1fr) minmax(0,1fr)" : "minmax(0,1fr)");
+        + ";--wide-split:" + (layout.sideBySide ? "minmax(0,1fr) minmax(0,1fr)" : "minmax(0,1fr)")
+        + ";--sheet-cells:"
+        + (layout.sheetRows > 0 ? "calc(" + std::to_string(layout.sheetRows) + " * var(--cell-row))"
+                                : std::string("none"));
 }
 
 View::View(const app::Face& face, stage::Stage& stage)

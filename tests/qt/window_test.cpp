@@ -58,12 +58,16 @@ bool showsText(const QWidget& root, const QString& fragment)
 }
 
 // A real click at the middle of the cell of the control at `path`, delivered to whatever the
-// window shows there, a second after the last event; false when the cell is not in sight.
+// window shows there, a second after the last event, once the sheet's strip is scrolled to it
+// as a student would swipe it; false when the cell is not in sight.
 bool clickCell(WindowHarness& harness, const std::string& path)
 {
     QWidget* cell = harness.widget(path);
     if (!cell || !cell->isVisible())
         return false;
+    if (auto* strip = cell->parentWidget()->parentWidget()->parentWidget();
+        auto* area = qobject_cast<QScrollArea*>(strip))
+        area->ensureWidgetVisible(cell, 0, 0);
     const QPoint middle = cell->mapTo(&harness.window, cell->rect().center());
     QWidget* under = harness.window.childAt(middle);
     if (!under)
@@ -465,6 +469,52 @@ private slots:
         }
         QVERIFY(harness.click(pager + "/selanjutnya"));
         QCOMPARE(page(), 2);
+    }
+
+    // On a phone the pager and the sheet's strip leave the question the height; the strip
+    // scrolls, keeping the page's cell in view, and each cell's text keeps room in its border.
+    void onAPhoneTheAnswerKeyLeavesTheQuestionTheRoomAndItsCellsTheirs()
+    {
+        const auto& info = package(2);
+        WindowHarness harness({ 360, 640 });
+        testing_support::scenes().at(u"answer key page"_s)(harness);
+        const std::string pager(info.pager);
+        const auto topOf = [&](const std::string& path) {
+            QWidget* widget = harness.widget(path);
+            return widget->mapTo(&harness.window, QPoint()).y();
+        };
+        const QWidget* back = harness.widget(pager + "/kembali");
+        const int barBottom = back->mapTo(&harness.window, QPoint(0, back->height())).y();
+        const int pagerTop = topOf(pager + "/sebelumnya");
+        QVERIFY2(pagerTop - barBottom >= 400, qPrintable(QString::number(pagerTop - barBottom)));
+        QVERIFY2(harness.window.height() - pagerTop <= 180,
+            qPrintable(QString::number(harness.window.height() - pagerTop)));
+
+        QVERIFY(clickCell(harness, markPath(info, 40)));
+        QCOMPARE(harness.control(pager)->sequence()->position(), 40);
+        auto* strip = qobject_cast<QScrollArea*>(
+            harness.widget(markPath(info, 1))->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(strip);
+        strip->verticalScrollBar()->setValue(0);
+        QVERIFY(harness.click(pager + "/sebelumnya"));
+        QVERIFY(wholeInView(*harness.widget(markPath(info, 39)), harness.window));
+
+        for (int number = 1; number <= 40; ++number) {
+            auto* cell
+                = dynamic_cast<qt::widgets::AnswerCell*>(harness.widget(markPath(info, number)));
+            if (cell->cell().current)
+                continue;
+            strip->ensureWidgetVisible(cell, 0, 0);
+            const QImage face = cell->grab().toImage();
+            const QRgb fill = face.pixel(face.width() / 2, 1);
+            // Two pixels inside the one-pixel border hold nothing but the fill.
+            for (int y = face.height() / 3; y < 2 * face.height() / 3; ++y) {
+                for (const int x :
+                    { 1, 2, 3, face.width() - 4, face.width() - 3, face.width() - 2 })
+                    QVERIFY2(face.pixel(x, y) == fill,
+                        qPrintable(u"cell %1 at %2,%3"_s.arg(number).arg(x).arg(y)));
+            }
+        }
     }
 
     void anAnswerKeyOptionsTextStartsAtTheSamePlaceTaggedOrNot()

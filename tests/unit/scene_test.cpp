@@ -388,14 +388,16 @@ TEST(SceneTest, typeGrowsWithTheViewAndWideViewsSetContentBesideOptions)
         int height;
         int bodyPx;
         bool sideBySide;
+        int sheetRows; // a phone's sheet is a strip that scrolls
     };
-    for (const Case& c :
-        { Case { 360, 640, 15, false }, Case { 768, 1024, 15, false }, Case { 1280, 800, 16, true },
-            Case { 1920, 1080, 22, true }, Case { 1024, 1366, 16, false },
-            Case { 200, 300, 15, false }, Case { 4000, 3000, 22, true } }) {
+    for (const Case& c : { Case { 360, 640, 15, false, 2 }, Case { 768, 1024, 15, false, 0 },
+             Case { 1280, 800, 16, true, 0 }, Case { 1920, 1080, 22, true, 0 },
+             Case { 1024, 1366, 16, false, 0 }, Case { 200, 300, 15, false, 2 },
+             Case { 640, 360, 15, false, 2 }, Case { 4000, 3000, 22, true, 0 } }) {
         const scene::Layout layout = scene::layoutFor(c.width, c.height);
         EXPECT_EQ(layout.bodyPx, c.bodyPx) << c.width << 'x' << c.height;
         EXPECT_EQ(layout.sideBySide, c.sideBySide) << c.width << 'x' << c.height;
+        EXPECT_EQ(layout.sheetRows, c.sheetRows) << c.width << 'x' << c.height;
         EXPECT_LE(layout.wideColumnWidth, c.width) << c.width << 'x' << c.height;
     }
 }

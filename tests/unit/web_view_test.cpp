@@ -337,7 +337,7 @@ TEST_F(WebViewTest, everyMainSceneIsDrawnWhole)
         collectTappable(at.main(), {}, tappable);
         EXPECT_EQ(drawn.tapPaths(), tappable);
         EXPECT_EQ(drawn.all([](const Json& e) { return e[0] == "main"; }).size(), 1u);
-        for (const char* scrolling : { "body", "pane", "sheet" }) {
+        for (const char* scrolling : { "body", "pane", "cells" }) {
             for (const Json& region : drawn.withClass(scrolling)) {
                 EXPECT_EQ(Drawing::attribute(region, "tabindex"), "0") << scrolling;
                 EXPECT_TRUE(
@@ -447,19 +447,24 @@ TEST_F(WebViewTest, theLayoutRulesReachTheStylesheetAsCustomProperties)
         int height;
         const char* body;
         const char* split;
+        const char* sheet;
     };
     const Case cases[] = {
-        { 360, 640, "--body:15px", "--wide-split:minmax(0,1fr)" },
-        { 1280, 800, "--body:16px", "--wide-split:minmax(0,1fr) minmax(0,1fr)" },
-        { 1920, 1080, "--body:22px", "--wide-split:minmax(0,1fr) minmax(0,1fr)" },
+        { 360, 640, "--body:15px", "--wide-split:minmax(0,1fr)",
+            "--sheet-cells:calc(2 * var(--cell-row))" },
+        { 1280, 800, "--body:16px", "--wide-split:minmax(0,1fr) minmax(0,1fr)",
+            "--sheet-cells:none" },
+        { 1920, 1080, "--body:22px", "--wide-split:minmax(0,1fr) minmax(0,1fr)",
+            "--sheet-cells:none" },
         // A tall screen keeps one column however wide it is.
-        { 1080, 1920, "--body:16px", "--wide-split:minmax(0,1fr)" },
+        { 1080, 1920, "--body:16px", "--wide-split:minmax(0,1fr)", "--sheet-cells:none" },
     };
     for (const Case& row : cases) {
         const std::string style = web::layoutStyle(row.width, row.height);
         const scene::Layout layout = scene::layoutFor(row.width, row.height);
         EXPECT_NE(style.find(row.body), std::string::npos) << style;
         EXPECT_NE(style.find(row.split), std::string::npos) << style;
+        EXPECT_NE(style.find(row.sheet), std::string::npos) << style;
         EXPECT_NE(
             style.find("--column:" + std::to_string(layout.columnWidth) + "px"), std::string::npos)
             << style;

@@ -226,6 +226,22 @@
     else scrolled.delete(scroller);
   }
 
+  // Where the sheet's cells scroll (a phone's strip), the current one stays in view; without
+  // one (the score) the strip shows its first rows.
+  function showCurrentCell() {
+    const cells = root.querySelector('.cells');
+    if (!cells || cells.scrollHeight <= cells.clientHeight) return;
+    const current = cells.querySelector('.cell.current');
+    if (!current) {
+      cells.scrollTop = 0;
+      return;
+    }
+    const box = cells.getBoundingClientRect();
+    const cell = current.getBoundingClientRect();
+    if (cell.top < box.top) cells.scrollTop += Math.floor(cell.top - box.top);
+    else if (cell.bottom > box.bottom) cells.scrollTop += Math.ceil(cell.bottom - box.bottom);
+  }
+
   // The next question's picture, fetched and decoded once this screen is painted, so that the
   // tap which brings it spends nothing on reading it.
   let ahead = null;
@@ -269,6 +285,8 @@
       toFocus = null;
       boxWideTables();
       watchScrollCue();
+      // Read once the frame is laid out, so a tap forces no layout of its own.
+      requestAnimationFrame(showCurrentCell);
       fetchAhead(drawing[1]['data-next-picture']);
     },
     // Only the clock moved: its element alone is patched.
@@ -353,6 +371,7 @@
   window.addEventListener('resize', () => {
     if (!started || left) return;
     applyLayout();
+    requestAnimationFrame(showCurrentCell);
   });
 
   // Every key-down goes to the app, as the window takes them, and does nothing else; only

@@ -46,6 +46,12 @@ async function openPhone() {
 // The button with exactly this accessible name, once it is there.
 const button = (page, name) => page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`, { timeout: 5000 });
 const tap = async (page, name) => (await button(page, name)).click();
+// A cell of the sheet's strip, swiped into the strip's view first as a finger would.
+async function tapCell(page, name) {
+  const cell = await button(page, name);
+  await cell.evaluate((element) => element.scrollIntoView({ block: 'nearest' }));
+  await cell.click();
+}
 const gone = (page, name) => page.waitForSelector(`::-p-aria([name="${name}"][role="button"])`, { hidden: true, timeout: 5000 });
 const shows = (page, text) => page.waitForFunction((t) => document.body.innerText.includes(t), { timeout: 5000 }, text);
 // The option of the question on screen with this letter, named with its text, scrolled to the
@@ -119,13 +125,13 @@ test('an attempt from the title to the score, the answer key and a retry', async
   await tap(page, 'Sebelumnya');
   await shows(page, '1 / 50');
   // A cell of the sheet opens its question's page; the pager's buttons turn on from there.
-  await tap(page, 'Soal 50, belum dijawab');
+  await tapCell(page, 'Soal 50, belum dijawab');
   await shows(page, '50 / 50');
   await shows(page, 'Soal 50 dari 50');
   assert.equal(await page.$eval('.sheet [aria-current]', (e) => e.getAttribute('aria-label')), 'Soal 50, belum dijawab');
   await tap(page, 'Sebelumnya');
   await shows(page, '49 / 50');
-  await tap(page, `Soal 2, jawaban B, ${keys[1] === 1 ? 'benar' : 'salah'}`);
+  await tapCell(page, `Soal 2, jawaban B, ${keys[1] === 1 ? 'benar' : 'salah'}`);
   await shows(page, '2 / 50');
   await tap(page, 'Kembali ke skor');
 

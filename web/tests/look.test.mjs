@@ -396,6 +396,50 @@ test('on an answer key page every option\'s text starts at the same place, tagge
   }
 });
 
+test('on a phone an answer key page leaves the question the room: one-line title, slim pager, a strip of cells that keeps the page\'s cell in view', async () => {
+  const { page, errors } = await open(sizes[0]);
+  await scenes['answer key page'](page);
+  await still(page);
+  const frame = await page.evaluate(() => {
+    const bar = document.querySelector('.bar');
+    const title = bar.querySelector('.bar-title');
+    return {
+      room: document.querySelector('.footer').getBoundingClientRect().top - bar.getBoundingClientRect().bottom,
+      below: innerHeight - document.querySelector('.footer').getBoundingClientRect().top,
+      titleLines: title.getBoundingClientRect().height / parseFloat(getComputedStyle(title).lineHeight),
+    };
+  });
+  assert.ok(frame.room >= 400, `the question has ${frame.room} px`);
+  assert.ok(frame.below <= 180, `the pager and the sheet take ${frame.below} px`);
+  assert.ok(frame.titleLines < 1.5, `the title takes ${frame.titleLines} lines`);
+
+  // Each cell's text keeps room inside its border.
+  const cramped = await page.$$eval('.cell:not(.current)', (cells) => cells.flatMap((cell) => {
+    const style = getComputedStyle(cell);
+    const box = cell.getBoundingClientRect();
+    const parts = [...cell.querySelectorAll('.cell-number, .cell-letter, .cell-mark')].map((part) => part.getBoundingClientRect());
+    const left = Math.min(...parts.map((part) => part.left)) - box.left - parseFloat(style.borderLeftWidth);
+    const right = box.right - parseFloat(style.borderRightWidth) - Math.max(...parts.map((part) => part.right));
+    return left >= 2 && right >= 2 ? [] : [`${cell.getAttribute('aria-label') || cell.firstChild.getAttribute('aria-label')}: ${left}, ${right}`];
+  }));
+  assert.deepEqual(cramped, []);
+
+  // Opened from the strip's end, the strip scrolled back, then paged back: the page's cell shows.
+  await page.$eval('[data-page="40"]', (cell) => cell.click());
+  await page.waitForFunction(() => document.querySelector('.indicator').textContent.startsWith('40 /'));
+  await page.$eval('.cells', (cells) => { cells.scrollTop = 0; });
+  await page.evaluate(() => [...document.querySelectorAll('.footer .btn')].find((button) => button.textContent === 'Sebelumnya').click());
+  await page.waitForFunction(() => document.querySelector('.indicator').textContent.startsWith('39 /'));
+  const shown = await page.evaluate(() => {
+    const strip = document.querySelector('.cells').getBoundingClientRect();
+    const cell = document.querySelector('.cell.current').getBoundingClientRect();
+    return cell.top >= strip.top - 0.5 && cell.bottom <= strip.bottom + 0.5;
+  });
+  assert.ok(shown, 'the page\'s cell lies outside the strip');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('beside the options the paragraph that asks stands in view, the passage scrolling in its pane', async () => {
   for (const size of sizes.slice(1)) {
     const { page, errors } = await open(size);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,8 +24,9 @@ using State = scene::Cell::State;
 namespace {
 
     // A cell's border and padding on each side; the current mark's wider border takes the
-    // padding's place, so the sheet never moves.
+    // padding's place, so the sheet never moves. Its text keeps more room beside it.
     constexpr int kCellInset = 2;
+    constexpr int kCellSideRoom = 2;
     constexpr int kCellSpacing = 3;
 
     struct CellColours {
@@ -105,7 +108,7 @@ int AnswerCell::lineWidth() const
     int width = metrics.horizontalAdvance(u"50 E"_s);
     if (!m_widestMark.isEmpty())
         width += metrics.horizontalAdvance(u' ') + metrics.horizontalAdvance(m_widestMark);
-    return width + 2 * kCellInset;
+    return width + 2 * (kCellInset + kCellSideRoom);
 }
 
 QSize AnswerCell::sizeHint() const
@@ -114,7 +117,7 @@ QSize AnswerCell::sizeHint() const
     if (!m_stacked)
         return { lineWidth(), metrics.height() + 2 * kCellInset };
     const int lower = metrics.horizontalAdvance(u"E "_s) + metrics.horizontalAdvance(m_widestMark);
-    return { qMax(metrics.horizontalAdvance(u"50"_s), lower) + 2 * kCellInset,
+    return { qMax(metrics.horizontalAdvance(u"50"_s), lower) + 2 * (kCellInset + kCellSideRoom),
         2 * metrics.height() + 2 * kCellInset };
 }
 
@@ -185,6 +188,7 @@ AnswerSheet::AnswerSheet(
     , m_title(new QLabel)
     , m_titleRow(new QBoxLayout(QBoxLayout::LeftToRight))
     , m_legendRow(new QHBoxLayout)
+    , m_strip(new QScrollArea)
     , m_grid(new QGridLayout)
 {
     setObjectName(u"answerSheet"_s);
@@ -207,7 +211,21 @@ AnswerSheet::AnswerSheet(
     layout->addLayout(m_titleRow);
     m_grid->setHorizontalSpacing(kCellSpacing);
     m_grid->setVerticalSpacing(kCellSpacing);
-    layout->addLayout(m_grid);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    auto* cells = new QWidget;
+    cells->setLayout(m_grid);
+    m_strip->setWidget(cells);
+    m_strip->setWidgetResizable(true);
+    m_strip->setFrameShape(QFrame::NoFrame);
+    m_strip->setFocusPolicy(Qt::NoFocus);
+    m_strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_strip->viewport()->setAutoFillBackground(false);
+    cells->setAutoFillBackground(false);
+    // The current cell is brought into view once the cells are laid out in their rows.
+    connect(m_strip->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+        [this] { showCurrentCell(); });
+    layout->addWidget(m_strip);
 }
 
 AnswerCell* AnswerSheet::createCell(int number)
@@ -218,6 +236,7 @@ AnswerCell* AnswerSheet::createCell(int number)
         m_cells.resize(std::size_t(number));
     m_cells[std::size_t(number - 1)] = cell;
     place(cell);
+    fitStrip();
     return cell;
 }
 
@@ -233,11 +252,28 @@ void AnswerSheet::showSheet(const scene::Sheet& sheet)
             [state](const scene::Sheet::LegendItem& legend) { return legend.state == state; });
         return item == sheet.legend.end() ? QString() : toQString(item->mark);
     };
+    int current = 0;
     for (const scene::Cell& cell : sheet.cells) {
         const auto index = std::size_t(cell.number - 1);
         if (index < m_cells.size() && m_cells[index])
             m_cells[index]->setCell(cell, markOf(cell.state));
+        if (cell.current)
+            current = cell.number;
     }
+    if (current != m_current) {
+        m_current = current;
+        showCurrentCell();
+    }
+}
+
+void AnswerSheet::showCurrentCell()
+{
+    // Without a current cell (the score) the strip shows its first rows.
+    const auto index = std::size_t(m_current - 1);
+    if (m_current > 0 && index < m_cells.size() && m_cells[index])
+        m_strip->ensureWidgetVisible(m_cells[index], 0, 0);
+    else
+        m_strip->verticalScrollBar()->setValue(0);
 }
 
 void AnswerSheet::showLegend(const std::vector<scene::Sheet::LegendItem>& legend)
@@ -292,36 +328,62 @@ void AnswerSheet::arrange()
     m_titleRow->setAlignment(m_legendRow, beside ? Qt::AlignRight : Qt::AlignLeft);
     const auto first = std::find_if(
         m_cells.begin(), m_cells.end(), [](const QPointer<AnswerCell>& cell) { return cell; });
+    m_rowLimit = theme::layoutOf(*this).sheetRows;
     int columns = 10;
     bool stacked = false;
     if (first != m_cells.end()) {
         AnswerCell& sample = **first;
         sample.ensurePolished(); // in the sheet's type size
         sample.setShape(m_widestMark, false);
-        const auto fits = [&](int count) {
-            return count * (sample.lineWidth() + kCellSpacing) - kCellSpacing <= available;
+        const int pitch = sample.lineWidth() + kCellSpacing;
+        const auto fitsIn = [&](int width) {
+            return [width, pitch](int count) { return count * pitch - kCellSpacing <= width; };
         };
         const int counts[] = { 25, 17, 10 };
-        const auto fitting = std::find_if(std::begin(counts), std::end(counts), fits);
+        const auto fitting = std::find_if(std::begin(counts), std::end(counts), fitsIn(available));
         columns = fitting == std::end(counts) ? 10 : *fitting;
         stacked = fitting == std::end(counts) && !m_widestMark.isEmpty();
+        if (m_rowLimit > 0) {
+            // A strip that scrolls: cells on one line, as many to a row as fit beside its bar.
+            const int width = available - m_strip->verticalScrollBar()->sizeHint().width();
+            const auto inStrip = std::find_if(std::begin(counts), std::end(counts), fitsIn(width));
+            columns
+                = inStrip != std::end(counts) ? *inStrip : qMax(1, (width + kCellSpacing) / pitch);
+            stacked = false;
+        }
     }
     for (AnswerCell* cell : m_cells) {
         if (cell)
             cell->setShape(m_widestMark, stacked);
     }
     m_stacked = stacked;
-    if (columns == m_columns)
-        return;
-    m_columns = columns;
-    for (AnswerCell* cell : m_cells) {
-        if (cell)
-            m_grid->removeWidget(cell);
+    if (columns != m_columns) {
+        m_columns = columns;
+        for (AnswerCell* cell : m_cells) {
+            if (cell)
+                m_grid->removeWidget(cell);
+        }
+        for (AnswerCell* cell : m_cells) {
+            if (cell)
+                place(cell);
+        }
     }
+    fitStrip();
+}
+
+void AnswerSheet::fitStrip()
+{
+    int count = 0;
+    int cellHeight = 0;
     for (AnswerCell* cell : m_cells) {
-        if (cell)
-            place(cell);
+        if (!cell)
+            continue;
+        ++count;
+        cellHeight = cell->sizeHint().height();
     }
+    const int rows = (count + m_columns - 1) / m_columns;
+    const int shown = m_rowLimit > 0 ? qMin(rows, m_rowLimit) : rows;
+    m_strip->setFixedHeight(qMax(0, shown * (cellHeight + kCellSpacing) - kCellSpacing));
 }
 
 void AnswerSheet::resizeEvent(QResizeEvent* event)

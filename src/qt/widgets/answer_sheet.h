@@ -14,6 +14,7 @@ class QBoxLayout;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 
 namespace qt::widgets {
 
@@ -59,7 +60,8 @@ private:
 
 // The answer sheet of one package: a compact grid with a cell per multiple-choice question,
 // small enough that fifty fit a phone's width, under its title and, with verdicts, a legend of
-// their marks. It shows the scene's sheet; it records nothing.
+// their marks; where the layout limits its rows, a strip that scrolls with the current cell in
+// view. It shows the scene's sheet; it records nothing.
 class AnswerSheet final : public QWidget, public theme::Scaled {
 public:
     // A tap on a cell that opens its page goes to `onCellTap`.
@@ -77,10 +79,13 @@ protected:
 private:
     void showLegend(const std::vector<scene::Sheet::LegendItem>& legend);
     // Rows of ten on a narrow window, as few and as long rows as fit on a wider one; cells on
-    // two lines where not even ten fit on one; the legend beside the title where it fits, else
-    // under it.
+    // two lines where not even ten fit on one, or, in a strip that scrolls, as many to a row as
+    // fit on one line; the legend beside the title where it fits, else under it.
     void arrange();
     void place(AnswerCell* cell);
+    // The strip as tall as its rows, or as the layout's limit of them.
+    void fitStrip();
+    void showCurrentCell();
 
     model::PackageId m_package;
     std::function<void(int number)> m_onCellTap;
@@ -88,11 +93,14 @@ private:
     QLabel* m_title;
     QBoxLayout* m_titleRow;
     QHBoxLayout* m_legendRow;
+    QScrollArea* m_strip; // the cells, scrolling where the layout limits their rows
     QGridLayout* m_grid;
     std::vector<scene::Sheet::LegendItem> m_legend;
     QString m_widestMark;
     int m_columns = 10;
     bool m_stacked = false;
+    int m_rowLimit = 0; // rows shown before the strip scrolls; 0 for all
+    int m_current = 0; // the current cell's number, or 0
     std::vector<QPointer<AnswerCell>> m_cells; // by number, from 1
 };
 

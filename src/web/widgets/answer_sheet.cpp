@@ -76,14 +76,17 @@ namespace {
 
 Json answerSheet(const scene::Sheet& sheet)
 {
-    Json made = element(
-        "section", { { "class", "sheet" }, { "aria-label", sheet.title }, { "tabindex", "0" } });
+    // With marks the cells are wider.
+    const std::string cls = sheet.legend.empty() ? "sheet" : "sheet marked";
+    Json made = element("section", { { "class", cls }, { "aria-label", sheet.title } });
     Json head = element("div", { { "class", "sheet-head" } });
     head.push_back(textElement("h2", "sheet-title", sheet.title));
     if (!sheet.legend.empty())
         head.push_back(legend(sheet));
     made.push_back(std::move(head));
-    Json cells = element("ol", { { "class", "cells" } });
+    // The cells scroll under the title and legend, so the keyboard can reach them.
+    Json cells = element(
+        "ol", { { "class", "cells" }, { "aria-label", sheet.title }, { "tabindex", "0" } });
     for (const scene::Cell& each : sheet.cells)
         cells.push_back(cell(sheet, each));
     made.push_back(std::move(cells));
