@@ -430,7 +430,9 @@ test('on a phone an answer key page leaves the question the room: one-line title
   await page.$eval('.cells', (cells) => { cells.scrollTop = 0; });
   await page.evaluate(() => [...document.querySelectorAll('.footer .btn')].find((button) => button.textContent === 'Sebelumnya').click());
   await page.waitForFunction(() => document.querySelector('.indicator').textContent.startsWith('39 /'));
-  const shown = await page.evaluate(() => {
+  // The strip follows its cell in the frame after the drawing.
+  const shown = await page.evaluate(async () => {
+    await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
     const strip = document.querySelector('.cells').getBoundingClientRect();
     const cell = document.querySelector('.cell.current').getBoundingClientRect();
     return cell.top >= strip.top - 0.5 && cell.bottom <= strip.bottom + 0.5;
