@@ -17,7 +17,8 @@ using widgets::Json;
 
 namespace {
 
-    Json drawing(const scene::Scene& scene)
+    // With the scene the page shows, the parts that stand as they are may be drawn as 0.
+    Json drawing(const scene::Scene& scene, const scene::Scene* shown = nullptr)
     {
         // The page's script wraps a bank table too wide for its column in a box of its own.
         Json root = widgets::element("div",
@@ -28,14 +29,21 @@ namespace {
             root[1]["data-next-picture"] = std::string(scene.nextPicture);
         root.push_back(pages::page(scene));
         if (scene.sheet)
-            root.push_back(widgets::answerSheet(*scene.sheet));
+            root.push_back(widgets::answerSheet(
+                *scene.sheet, shown && shown->sheet ? &*shown->sheet : nullptr));
+        // A part stands in its place on the page while the parts before it are those shown.
+        bool inPlace = shown && shown->sheet.has_value() == scene.sheet.has_value();
+        const auto draw = [&](const auto member, const auto& widget) {
+            const auto& part = scene.*member;
+            const bool wasShown = shown && ((*shown).*member).has_value();
+            if (part)
+                root.push_back(inPlace && (*shown).*member == part ? Json(0) : widget(*part));
+            inPlace = inPlace && wasShown == part.has_value();
+        };
         // The menu over the screen, the time-up notice over the menu, the dialog over everything.
-        if (scene.menu)
-            root.push_back(widgets::cornerMenu(*scene.menu));
-        for (const auto* prompt : { &scene.notice, &scene.dialog }) {
-            if (*prompt)
-                root.push_back(widgets::overlay(**prompt));
-        }
+        draw(&scene::Scene::menu, widgets::cornerMenu);
+        draw(&scene::Scene::notice, widgets::overlay);
+        draw(&scene::Scene::dialog, widgets::overlay);
         return root;
     }
 
@@ -64,7 +72,8 @@ namespace {
         return false;
     }
 
-    // `now` as the page needs it over `was`: an element it shows as it is becomes 0.
+    // `now` as the page needs it over `was`: an element it shows as it is becomes 0, and a part
+    // `now` draws as 0 already stands as before.
     void appendChanges(std::string& out, const Json& was, const Json& now)
     {
         if (was == now) {
@@ -179,12 +188,15 @@ std::optional<View::Drawing> View::update(scene::Scene now)
         if (clock && m_clock)
             return clockDrawing(std::move(*clock));
     }
+    if (m_sends == Sends::WholeScenes) {
+        m_shown = std::move(rest);
+        m_clock = std::move(clock);
+        return Drawing { Kind::Scene, sceneJson(now) };
+    }
+    const bool first = m_drawn.is_null();
+    Json drawn = drawing(now, first || !m_shown ? nullptr : &*m_shown);
     m_shown = std::move(rest);
     m_clock = std::move(clock);
-    if (m_sends == Sends::WholeScenes)
-        return Drawing { Kind::Scene, sceneJson(now) };
-    Json drawn = drawing(now);
-    const bool first = m_drawn.is_null();
     std::string json;
     if (first)
         json = drawn.dump();

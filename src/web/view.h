@@ -53,7 +53,8 @@ private:
     Sends m_sends;
     std::optional<scene::Scene> m_shown; // without its clock
     std::optional<scene::Clock> m_clock;
-    widgets::Json m_drawn; // what the page shows, when the view sends changes
+    // What the page shows, when the view sends changes; a part drawn as 0 stands as before.
+    widgets::Json m_drawn;
 };
 
 } // namespace web

@@ -659,9 +659,10 @@ std::size_t keptElements(const Json& sent)
 }
 
 // A walk through the menu, a start panel, the stop dialog, every question and essay of USBN
-// 2013, the score, every answer key page, the retry and the time warnings, with the page
-// patched after every event: it always equals the whole drawing of the scene, and a tap on an
-// option leaves the rest of the page, its answer sheet among it, as it stands.
+// 2013, the score, every answer key page, the retry, the time warnings and time-up over the
+// stop dialog, with the page patched after every event: it always equals the whole drawing of
+// the scene, and a tap on an option leaves the rest of the page, its answer sheet among it, as
+// it stands.
 TEST_F(WebViewTest, aViewThatSendsChangesKeepsThePageAsTheWholeSceneDrawsIt)
 {
     web::View view(harness.app.face(), harness.stage(), web::View::Sends::Changes);
@@ -718,6 +719,8 @@ TEST_F(WebViewTest, aViewThatSendsChangesKeepsThePageAsTheWholeSceneDrawsIt)
         const app::Face& face = harness.app.face();
         const long long wait = face.secondsLeft(*face.screen().package) - secondsLeft;
         ASSERT_TRUE(after([&] { harness.wait(wait * 1000); })) << secondsLeft << " s left";
+        if (secondsLeft == 60) // time runs out with the stop dialog open
+            tap("stopdulu");
     }
     tap("button5");
 }
