@@ -151,7 +151,8 @@ EMSCRIPTEN_KEEPALIVE void latihanStartNext()
         });
         web.app = std::make_unique<app::App>(
             *web.platform, app::embeddedBankSource(), app::App::Build::InSteps);
-        web.view = std::make_unique<web::View>(web.app->face(), web.app->stage());
+        web.view = std::make_unique<web::View>(
+            web.app->face(), web.app->stage(), web::View::Sends::Changes);
         web.platform->onDisplayTick = [] { theWebApp.app->stage().displayTick(); };
         web.platform->onDelivered = [] { theWebApp.redraw(); };
         theApp = &web;

@@ -628,6 +628,103 @@ TEST_F(WebViewTest, theNextQuestionsPictureIsNamedForThePageToFetchAhead)
     EXPECT_EQ(Drawing::attribute(drawing().root, "data-next-picture"), "") << "on the finish";
 }
 
+// The page after it has applied what a view that sends changes sent: a 0 keeps the element
+// it stands for.
+void applyChanges(Json& page, const Json& sent)
+{
+    if (sent.is_number())
+        return;
+    if (!sent.is_array() || !page.is_array() || page[0] != sent[0]) {
+        page = sent;
+        return;
+    }
+    Json patched = Json::array({ sent[0], sent[1] });
+    for (std::size_t i = 2; i < sent.size(); ++i) {
+        Json child = i < page.size() ? page[i] : Json();
+        applyChanges(child, sent[i]);
+        patched.push_back(std::move(child));
+    }
+    page = std::move(patched);
+}
+
+// Elements of a drawing sent as changes that the page keeps as they are.
+std::size_t keptElements(const Json& sent)
+{
+    if (sent.is_number())
+        return 1;
+    std::size_t kept = 0;
+    for (std::size_t i = 2; sent.is_array() && i < sent.size(); ++i)
+        kept += keptElements(sent[i]);
+    return kept;
+}
+
+// A walk through the menu, a start panel, the stop dialog, every question and essay of USBN
+// 2013, the score, every answer key page, the retry, the time warnings and time-up over the
+// stop dialog, with the page patched after every event: it always equals the whole drawing of
+// the scene, and a tap on an option leaves the rest of the page, its answer sheet among it, as
+// it stands.
+TEST_F(WebViewTest, aViewThatSendsChangesKeepsThePageAsTheWholeSceneDrawsIt)
+{
+    web::View view(harness.app.face(), harness.stage(), web::View::Sends::Changes);
+    Json page;
+    std::optional<web::View::Drawing> sent;
+    const auto after = [&](const std::function<void()>& event) {
+        event();
+        sent = view.update();
+        if (sent && sent->kind == web::View::Kind::Changes)
+            applyChanges(page, Json::parse(sent->json));
+        else if (sent)
+            patchPage(page, *sent);
+        return page == drawing().root;
+    };
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(after([&] { harness.frames(1); })) << "frame " << i;
+    };
+    const auto tap = [&](const std::string& path) {
+        ASSERT_TRUE(after([&] { harness.tap(path); })) << "tap " << path;
+    };
+
+    ASSERT_TRUE(after([] {}));
+    EXPECT_EQ(sent->kind, web::View::Kind::Scene) << "the first drawing is whole";
+    frames(10);
+    tap("menu/button");
+    frames(10);
+    tap("menu/usbn_13");
+    frames(10);
+    tap("menu/mulaigeo13/mulai");
+    tap("stopdulu");
+    tap("button1");
+    for (int number = 1; number <= 40; ++number) {
+        tap("tombol" + std::to_string(number) + "abcde"[number % 5]);
+        ASSERT_EQ(sent->kind, web::View::Kind::Changes);
+        if (number < 40) { // the next question's: all but two cells of the sheet stand
+            EXPECT_GE(keptElements(Json::parse(sent->json)), 38u) << "on question " << number;
+        }
+        if (number == 5) {
+            ASSERT_TRUE(after([&] { harness.wait(1000); })) << "a tick";
+        }
+    }
+    for (int essay = 0; essay < 5; ++essay)
+        tap("tombollanjut");
+    tap("lihatskorebutton");
+    tap("kunci");
+    for (int page = 1; page <= 45; ++page)
+        tap("reviewjawabangeo13/selanjutnya");
+    tap("reviewjawabangeo13/kembali");
+    tap("ulangi");
+    tap("mulaiulangi");
+    tap("tombol1a");
+    for (const long long secondsLeft : { 601, 600, 300, 60, 0 }) {
+        const app::Face& face = harness.app.face();
+        const long long wait = face.secondsLeft(*face.screen().package) - secondsLeft;
+        ASSERT_TRUE(after([&] { harness.wait(wait * 1000); })) << secondsLeft << " s left";
+        if (secondsLeft == 60) // time runs out with the stop dialog open
+            tap("stopdulu");
+    }
+    tap("button5");
+}
+
 struct ClockCase {
     std::string exam;
     std::string package;

@@ -68,8 +68,10 @@
     node.vattributes = standing;
   }
 
-  // `renew`: the element stands for another screen now, and its focus is taken anew.
+  // `renew`: the element stands for another screen now, and its focus is taken anew. A 0 is an
+  // element the page shows as it is.
   function patch(parent, node, vnode, renew = false) {
+    if (vnode === 0) return;
     const fresh = () => {
       const made = create(vnode);
       if (node) parent.replaceChild(made, node);

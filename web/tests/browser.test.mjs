@@ -202,6 +202,39 @@ test('each of the four packages plays to the end on a phone, scored from the ban
   await page.close();
 });
 
+test('a tap on an option changes only what it changed: the rest of the page stands as the same nodes, untouched', async () => {
+  const { page, errors } = await openPhone();
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  await tap(page, 'UN Paket 01');
+  await tap(page, 'Mulai mengerjakan');
+  await tapOption(page, 'A');
+  await shows(page, 'Soal 2 dari 50');
+  await page.evaluate(() => {
+    const app = document.getElementById('app');
+    window.outsideBody = [...app.querySelectorAll('*')].filter((element) => !element.closest('main'));
+    window.touched = new Set();
+    window.watch = new MutationObserver((records) => {
+      for (const record of records) window.touched.add(record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement);
+    });
+    window.watch.observe(app, { subtree: true, childList: true, attributes: true, characterData: true });
+  });
+  await tapOption(page, 'B');
+  await shows(page, 'Soal 3 dari 50');
+  const { touched, dropped } = await page.evaluate(() => {
+    for (const record of window.watch.takeRecords()) window.touched.add(record.target.parentElement || record.target);
+    window.watch.disconnect();
+    // What changed outside the body, said by the sheet cell it lies in; the clock moves on its own.
+    const said = [...window.touched].filter((element) => !element.closest('main, .clock'))
+      .map((element) => element.closest('li')?.getAttribute('aria-label') || element.className);
+    return { touched: [...new Set(said)].sort(), dropped: window.outsideBody.filter((element) => !element.isConnected).length };
+  });
+  assert.deepEqual(touched, ['Soal 2, jawaban B', 'Soal 3, belum dijawab']);
+  assert.equal(dropped, 0);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('the page runs only its own scripts: an injected inline script or handler is refused', async () => {
   for (const address of [url, singleFile]) {
     const page = await browser.newPage();

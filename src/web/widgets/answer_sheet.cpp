@@ -74,8 +74,11 @@ namespace {
 
 } // namespace
 
-Json answerSheet(const scene::Sheet& sheet)
+Json answerSheet(const scene::Sheet& sheet, const scene::Sheet* shown)
 {
+    // A cell's look depends on the legend too.
+    const bool kept
+        = shown && shown->legend == sheet.legend && shown->cells.size() == sheet.cells.size();
     // With marks the cells are wider.
     const std::string cls = sheet.legend.empty() ? "sheet" : "sheet marked";
     Json made = element("section", { { "class", cls }, { "aria-label", sheet.title } });
@@ -87,8 +90,10 @@ Json answerSheet(const scene::Sheet& sheet)
     // The cells scroll under the title and legend, so the keyboard can reach them.
     Json cells = element(
         "ol", { { "class", "cells" }, { "aria-label", sheet.title }, { "tabindex", "0" } });
-    for (const scene::Cell& each : sheet.cells)
-        cells.push_back(cell(sheet, each));
+    for (std::size_t i = 0; i < sheet.cells.size(); ++i) {
+        const scene::Cell& each = sheet.cells[i];
+        cells.push_back(kept && shown->cells[i] == each ? Json(0) : cell(sheet, each));
+    }
     made.push_back(std::move(cells));
     return made;
 }

@@ -10,6 +10,7 @@ namespace web::widgets {
 // The answer sheet: one cell per question with its number, the letter chosen and, once right
 // and wrong are known, the legend's mark for its state beside the colour; the current
 // question's cell marked. It scrolls on a small screen, so it takes the focus.
-Json answerSheet(const scene::Sheet& sheet);
+// With the sheet the page shows, each cell that stands as it is is drawn as 0.
+Json answerSheet(const scene::Sheet& sheet, const scene::Sheet* shown = nullptr);
 
 } // namespace web::widgets
