@@ -20,11 +20,11 @@ const dataBlock = (attribute, text) => `<script type="text/plain" ${attribute}>$
 
 // The bank's pictures and the globe's land, by the paths the app names them by; each is read
 // from its block when it is shown, so no copy of them is held by the script.
-let files = '';
+let fileBlocks = '';
 for (const folder of ['pictures', 'art']) {
   if (!existsSync(join(site, folder))) continue;
   for (const name of readdirSync(join(site, folder)).sort()) {
-    if (name.endsWith('.svg')) files += dataBlock(`data-file="${folder}/${name}"`, dataUri(`${folder}/${name}`, 'image/svg+xml'));
+    if (name.endsWith('.svg')) fileBlocks += dataBlock(`data-file="${folder}/${name}"`, dataUri(`${folder}/${name}`, 'image/svg+xml'));
   }
 }
 
@@ -70,7 +70,7 @@ replaceOnce('<link rel="manifest" href="manifest.webmanifest">\n', '');
 replaceOnce('href="icon.svg"', `href="${dataUri('icon.svg', 'image/svg+xml')}"`);
 replaceOnce('href="icon-180.png"', `href="${dataUri('icon-180.png', 'image/png')}"`);
 replaceOnce('<script src="latihan.js" async></script>',
-  files
+  fileBlocks
   + dataBlock('id="latihan-wasm"', read('latihan.wasm').toString('base64'))
   + '<script>\n'
   + `window.latihanFiles = (${filesInBlocks})();\n`
