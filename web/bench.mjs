@@ -99,26 +99,41 @@ async function oneLoad(browser, url, subject) {
   return { page, context, client, bytes, firstScreen };
 }
 
-// A finger's tap on the element, scrolled to the middle of the view, where nothing lies over it.
-async function tap(page, element) {
-  const point = await element.evaluate((target) => {
-    target.scrollIntoView({ block: 'center' });
-    const box = target.getBoundingClientRect();
-    const x = box.left + box.width / 2;
-    const y = box.top + Math.min(box.height / 2, 12);
-    return target.contains(document.elementFromPoint(x, y)) ? { x, y } : null;
-  });
+// Where a finger taps the element, scrolled to the middle of the view: null where something
+// lies over it. Runs in the page.
+function tapPoint(target) {
+  target.scrollIntoView({ block: 'center' });
+  const box = target.getBoundingClientRect();
+  const x = box.left + box.width / 2;
+  const y = box.top + Math.min(box.height / 2, 12);
+  return target.contains(document.elementFromPoint(x, y)) ? { x, y } : null;
+}
+
+async function tapAt(page, point) {
   if (!point) throw new Error('the element to tap is covered');
   await page.touchscreen.tap(point.x, point.y);
 }
 
-const tapPath = async (page, path) => tap(page, await page.waitForSelector(`[data-tap="${path}"]`, { visible: true }));
+// A finger's tap on the element.
+const tap = async (page, element) => tapAt(page, await element.evaluate(tapPoint));
+
+// On the way to the question whose memory is read, the page's own script finds each button:
+// puppeteer's selector queries and element handles load its library into the page, which would
+// count in the app's memory and not in the reference page's, measured untouched.
+const shown = (page, selector) => page.waitForFunction(
+  (s) => document.querySelector(s)?.checkVisibility({ visibilityProperty: true }), { timeout: 10000 }, selector);
+
+async function tapPath(page, path) {
+  const selector = `[data-tap="${path}"]`;
+  await shown(page, selector);
+  await tapAt(page, await page.evaluate(`(${tapPoint})(document.querySelector(${JSON.stringify(selector)}))`));
+}
 
 // From the first screen to the first question of a package, by taps on its buttons' paths.
 async function toQuestion(page, [exam, choice] = packagePaths[0]) {
   const paths = ['btn_hit', exam, choice, 'mulai'];
   for (const path of paths) await tapPath(page, path);
-  await page.waitForSelector(appQuestion, { visible: true });
+  await shown(page, appQuestion);
   await page.waitForFunction((taps) => window.__taps.length >= taps, { timeout: 10000 }, paths.length);
 }
 

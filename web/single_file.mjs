@@ -14,19 +14,35 @@ const dataUri = (path, type) => `data:${type};base64,${read(path).toString('base
 // Text put inside a <script> element must not end it early.
 const scriptText = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 
-// The bank's pictures and the globe's land, by the paths the app names them by.
-const files = {};
+// Data the page reads rather than runs: a script element of no script type is never run, and
+// its text stays out of the script heap until it is read.
+const dataBlock = (attribute, text) => `<script type="text/plain" ${attribute}>${text}</script>\n`;
+
+// The bank's pictures and the globe's land, by the paths the app names them by; each is read
+// from its block when it is shown, so no copy of them is held by the script.
+let fileBlocks = '';
 for (const folder of ['pictures', 'art']) {
   if (!existsSync(join(site, folder))) continue;
   for (const name of readdirSync(join(site, folder)).sort()) {
-    if (name.endsWith('.svg')) files[`${folder}/${name}`] = dataUri(`${folder}/${name}`, 'image/svg+xml');
+    if (name.endsWith('.svg')) fileBlocks += dataBlock(`data-file="${folder}/${name}"`, dataUri(`${folder}/${name}`, 'image/svg+xml'));
   }
 }
 
+function filesInBlocks() {
+  const files = {};
+  for (const block of document.querySelectorAll('script[data-file]')) {
+    Object.defineProperty(files, block.getAttribute('data-file'), { get: () => block.text });
+  }
+  return files;
+}
+
 // The wasm goes in as base64: it is decoded a piece a turn, so that no turn keeps the page from
-// answering for long, and compiled off the page's thread as the site's is.
-function instantiateInPieces(text) {
+// answering for long, and compiled off the page's thread as the site's is. Its block leaves the
+// page once read, so the text is dropped when decoded.
+function instantiateInPieces(block) {
   return (imports, receive) => {
+    const text = block.text;
+    block.remove();
     const piece = 1 << 16; // base64 characters a turn, whole groups of four
     const padding = text.endsWith('==') ? 2 : text.endsWith('=') ? 1 : 0;
     const bytes = new Uint8Array((text.length / 4) * 3 - padding);
@@ -53,11 +69,12 @@ const replaceOnce = (from, to) => {
 replaceOnce('<link rel="manifest" href="manifest.webmanifest">\n', '');
 replaceOnce('href="icon.svg"', `href="${dataUri('icon.svg', 'image/svg+xml')}"`);
 replaceOnce('href="icon-180.png"', `href="${dataUri('icon-180.png', 'image/png')}"`);
-const wasm = read('latihan.wasm').toString('base64');
 replaceOnce('<script src="latihan.js" async></script>',
-  '<script>\n'
-  + `window.latihanFiles = ${JSON.stringify(files)};\n`
-  + `Module.instantiateWasm = (${instantiateInPieces})('${wasm}');\n`
+  fileBlocks
+  + dataBlock('id="latihan-wasm"', read('latihan.wasm').toString('base64'))
+  + '<script>\n'
+  + `window.latihanFiles = (${filesInBlocks})();\n`
+  + `Module.instantiateWasm = (${instantiateInPieces})(document.getElementById('latihan-wasm'));\n`
   + '</script>\n'
   + `<script>\n${scriptText(read('latihan.js').toString())}</script>`);
 // The policy names each inline script by its hash: the one file's scripts are inline, so its

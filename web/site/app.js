@@ -57,7 +57,7 @@
     const [tag, attributes, ...children] = vnode;
     if (node.localName !== tag) return;
     const standing = {};
-    for (const attribute of node.attributes) standing[attribute.name] = attribute.value;
+    for (const name of node.getAttributeNames()) standing[name] = node.getAttribute(name);
     if ('html' in attributes) {
       if (node.innerHTML === attributes.html) standing.html = attributes.html;
     } else {

@@ -293,6 +293,29 @@ test('the one file plays a whole package from file://, its pictures inside it', 
   await page.close();
 });
 
+test('on a question the one file holds no more script heap than the site: its wasm and pictures are not kept as text', async () => {
+  const heapOnAQuestion = async (address) => {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
+    await page.goto(address);
+    await tap(page, 'Mulai');
+    await tap(page, 'UN, Ujian Nasional');
+    await tap(page, 'UN Paket 01');
+    await tap(page, 'Mulai mengerjakan');
+    await shows(page, 'Soal 1 dari 50');
+    const client = await page.createCDPSession();
+    await client.send('Performance.enable');
+    await client.send('HeapProfiler.collectGarbage');
+    const { metrics } = await client.send('Performance.getMetrics');
+    await page.close();
+    return metrics.find((metric) => metric.name === 'JSHeapUsedSize').value;
+  };
+  const site = await heapOnAQuestion(url);
+  const file = await heapOnAQuestion(singleFile);
+  // The bank's pictures alone are over 250 KB as text, the wasm over 900 KB.
+  assert.ok(file < site + 128 * 1024, `one file ${Math.round(file / 1024)} KB, site ${Math.round(site / 1024)} KB`);
+});
+
 test('the corner menu switches package mid-attempt, and the back gesture opens the dialog', async () => {
   const { page, errors } = await openPhone();
   await tap(page, 'Mulai');
