@@ -203,6 +203,17 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
             "t.json: essay 3: \"topic\" is missing or not a text" },
         { replaced(valid, R"("topic": "negara")", R"("topic": 14)"),
             "t.json: essay 3: \"topic\" is missing or not a text" },
+        { R"({"questions": [[{"number": 1}], {"number": 2}], "essays": [{}]})",
+            "t.json: question at place 1: must be an object" },
+        { R"({"questions": [{"number": 1, "x": {"number": 2}}, {"number": {"n": 1e999}}]})",
+            "t.json: question at place 2, line 1, column 72: the number 1e999 is too large" },
+        { R"({"questions": [{"number": 1, "number": "1"}, {"number": 2}]})",
+            "t.json: question 1: the key \"number\" is given twice" },
+        { R"({"zeta": 1, "questions": [], "alpha": {}})",
+            "t.json: the file: unknown field \"alpha\"" },
+        { R"({"questions": {"number": 1}})", "t.json: \"questions\" must be a list" },
+        { R"([{"questions": [{"number": 1, "x": [}]}])",
+            "t.json: line 1, column 37: the JSON does not parse" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadError(c.json), c.message);
@@ -576,6 +587,31 @@ std::string everyField(const content::PackageItems& items)
 }
 
 } // namespace
+
+TEST(LoaderTest, anItemReadsTheSameWhateverItsSpacingOrTheBracketsInItsTexts)
+{
+    const std::string valid = validBank();
+    const File files[] = { { "t.json", valid }, { "pictures/t-01.svg", kPicture } };
+    // No spacing between tokens, and question 1's number last, right before its closing brace.
+    std::string packed;
+    for (const char c : valid) {
+        if (c != '\n'
+            && !(c == ' '
+                && std::string_view(",:[{\n ").find(packed.back()) != std::string_view::npos))
+            packed += c;
+    }
+    packed = replaced(packed, R"("number":1,)", "");
+    packed = replaced(packed, R"("topic":"peta"})", R"("topic":"peta","number":1})");
+    const File packedFiles[] = { { "t.json", packed }, { "pictures/t-01.svg", kPicture } };
+    EXPECT_EQ(everyField(content::loadPackage(packedFiles, kRules[0])),
+        everyField(content::loadPackage(files, kRules[0])));
+
+    const std::string bracketed = replaced(valid, "Karena e.", R"(}]{[\"} Karena e.)");
+    const File bracketedFiles[] = { { "t.json", bracketed }, { "pictures/t-01.svg", kPicture } };
+    EXPECT_EQ(everyField(content::loadPackage(bracketedFiles, kRules[0])),
+        replaced(everyField(content::loadPackage(files, kRules[0])), "Karena e.",
+            R"(}]{["} Karena e.)"));
+}
 
 TEST(BankSourceTest, aPackageReadInStepsIsTheOneReadAtOnce)
 {
