@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Latihan Geografi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the whole site as one HTML file that opens from a file manager (file://) with no
-// server and no network: the wasm, its glue, the pictures, the globe's land and the icons go
-// inside it. A teacher can pass it on by a messaging app, Bluetooth or a USB stick.
+// server and no network: the wasm, its glue, the packages' files, the pictures, the globe's land
+// and the icons go inside it. A teacher can pass it on by a messaging app, Bluetooth or a USB stick.
 // Run as: node web/single_file.mjs SITE_FOLDER OUTPUT_FILE
 import { readFileSync, readdirSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
@@ -14,12 +14,14 @@ const dataUri = (path, type) => `data:${type};base64,${read(path).toString('base
 // Text put inside a <script> element must not end it early.
 const scriptText = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 
-// The bank's pictures and the globe's land, by the paths the app names them by.
+// The packages' files, the bank's pictures and the globe's land, by the paths the app names
+// them by.
 const files = {};
-for (const folder of ['pictures', 'art']) {
+for (const [folder, ending, type] of [['content', '.json', 'application/json'],
+  ['pictures', '.svg', 'image/svg+xml'], ['art', '.svg', 'image/svg+xml']]) {
   if (!existsSync(join(site, folder))) continue;
   for (const name of readdirSync(join(site, folder)).sort()) {
-    if (name.endsWith('.svg')) files[`${folder}/${name}`] = dataUri(`${folder}/${name}`, 'image/svg+xml');
+    if (name.endsWith(ending)) files[`${folder}/${name}`] = dataUri(`${folder}/${name}`, type);
   }
 }
 

@@ -749,6 +749,13 @@ PackageReading::PackageReading(std::span<const File> files, const PackageRules& 
     m_state = std::make_unique<State>(State { file->bytes, FileChecker(fileName, rules, files) });
 }
 
+PackageReading::PackageReading(
+    std::string_view bytes, std::span<const File> files, const PackageRules& rules)
+    : m_state(
+        std::make_unique<State>(State { bytes, FileChecker(rules.suffix + ".json", rules, files) }))
+{
+}
+
 PackageReading::~PackageReading() = default;
 
 bool PackageReading::step()

@@ -672,3 +672,36 @@ TEST(BankSourceTest, aFaultFoundInALaterStepIsTheOneAWholeReadFinds)
         EXPECT_EQ(error.what(), expected);
     }
 }
+
+TEST(BankSourceTest, aPackageLeftOutOfTheFilesIsReadFromTheBytesReceivedForIt)
+{
+    const std::vector<PackageRules> rules { kRules[0], { "u", 2, 1, { 2 }, { 3 } } };
+    const File pictures[] = { { "pictures/t-01.svg", kPicture } };
+    const content::BankSource source(pictures, rules);
+    EXPECT_TRUE(source.awaitsFile("t"));
+    EXPECT_THROW(source.items("t"), BankError);
+    EXPECT_THROW(source.receive("v", validBank()), BankError);
+
+    const std::string valid = validBank();
+    const File whole[] = { { "t.json", valid }, pictures[0] };
+    source.receive("t", validBank());
+    EXPECT_FALSE(source.awaitsFile("t"));
+    while (!source.readStep("t")) { }
+    EXPECT_FALSE(source.awaitsFile("t"));
+    EXPECT_EQ(everyField(source.items("t")), everyField(content::loadPackage(whole, kRules[0])));
+
+    // A broken file received fails as the same file among the files does, every time it is
+    // asked for, and is not asked for again.
+    const std::string broken = replaced(validBank(), R"("key": "e")", R"("key": "z")");
+    source.receive("u", broken);
+    for (int ask = 0; ask < 2; ++ask) {
+        try {
+            source.items("u");
+            ADD_FAILURE() << "the broken file was taken";
+        } catch (const BankError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                "u.json: question 2: the key must be one of a, b, c, d, e");
+        }
+        EXPECT_FALSE(source.awaitsFile("u"));
+    }
+}

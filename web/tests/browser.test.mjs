@@ -356,6 +356,33 @@ test('the site is installable, and after the first visit it opens and plays with
   await page.close();
 });
 
+test('a package whose file cannot be fetched is named in a message, and a tap made meanwhile waits for it', async () => {
+  // A context of its own, past any service worker, so the file comes only from the network.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.setBypassServiceWorker(true);
+  await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
+  await page.setRequestInterception(true);
+  let held = null;
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname === '/content/geo2.json') held = request;
+    else request.continue();
+  });
+  await page.goto(url);
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  await tap(page, 'UN Paket 02');
+  await until(() => held, 'the request of the package\'s file');
+  await tap(page, 'Mulai mengerjakan');
+  await held.abort('internetdisconnected');
+  await shows(page, 'content/geo2.json tidak dapat diambil');
+  assert.ok(!(await page.evaluate(() => document.body.innerText.includes('Soal 1 dari 50'))));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the local server serves only the site and answers a malformed address', async () => {
   const cases = [
     ['index.html', 200],
