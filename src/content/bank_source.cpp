@@ -79,6 +79,14 @@ bool BankSource::awaitsFile(std::string_view suffix) const
             [&](const File& file) { return file.path == fileName; });
 }
 
+void BankSource::keepOnly(std::span<const std::string_view> suffixes) const
+{
+    for (std::size_t index = 0; index < m_read.size(); ++index) {
+        if (std::find(suffixes.begin(), suffixes.end(), m_rules[index].suffix) == suffixes.end())
+            m_read[index].reset();
+    }
+}
+
 void BankSource::receive(std::string_view suffix, std::string bytes) const
 {
     if (m_bank)

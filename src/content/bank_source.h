@@ -35,6 +35,10 @@ public:
     // The bytes of a package's file the files leave out, as the host fetched them; kept until
     // the package is read. Throws BankError for an unknown package.
     void receive(std::string_view suffix, std::string bytes) const;
+    // Lets go of the items of every package read but these, for a host that keeps no reference
+    // to them; a package let go is read again when next asked for, its file received again
+    // where the files leave it out.
+    void keepOnly(std::span<const std::string_view> suffixes) const;
 
 private:
     std::size_t ruleIndex(std::string_view suffix) const; // throws BankError for an unknown one

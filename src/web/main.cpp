@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,15 +77,23 @@ struct WebApp {
 
     // The package on screen is read once its screen is drawn; where the wasm leaves a file out,
     // the file of a package a tap may start is fetched first: the one on screen, or the one of
-    // the corner menu's open start panel.
+    // the corner menu's open start panel. The items of any other package are let go: the
+    // screen shown refers to none of them, and the wasm's memory never shrinks.
     void readOrFetch()
     {
         const auto& bank = app->bank();
         const auto onScreen = app->face().screen().package;
         const stage::Control* menu = app->face().mainControl(model::RoleKind::CornerMenu);
         const model::MenuScene panel = menu ? app::Face::menuScene(*menu) : model::MenuScene {};
-        for (const auto package : { onScreen,
-                 panel.panel == model::MenuPanel::StartPanel ? panel.target : std::nullopt }) {
+        const std::optional<model::PackageId> inReach[] { onScreen,
+            panel.panel == model::MenuPanel::StartPanel ? panel.target : std::nullopt };
+        std::vector<std::string_view> kept;
+        for (const auto package : inReach) {
+            if (package)
+                kept.push_back(packages::infoOf(*package).suffix);
+        }
+        bank.keepOnly(kept);
+        for (const auto package : inReach) {
             if (!package)
                 continue;
             const std::string suffix(packages::infoOf(*package).suffix);

@@ -705,3 +705,21 @@ TEST(BankSourceTest, aPackageLeftOutOfTheFilesIsReadFromTheBytesReceivedForIt)
         EXPECT_FALSE(source.awaitsFile("u"));
     }
 }
+
+TEST(BankSourceTest, aPackageLetGoIsReadAgainWhenNextAskedForAndOnlyItsFileAwaited)
+{
+    const std::vector<PackageRules> rules { kRules[0], { "u", 2, 1, { 2 }, { 3 } } };
+    const File pictures[] = { { "pictures/t-01.svg", kPicture } };
+    const content::BankSource source(pictures, rules);
+    source.receive("t", validBank());
+    source.receive("u", validBank());
+    const std::string before = everyField(source.items("t"));
+    const content::PackageItems* kept = &source.items("u");
+    const std::string_view keep[] = { "u" };
+    source.keepOnly(keep);
+    EXPECT_FALSE(source.isRead("t"));
+    EXPECT_TRUE(source.awaitsFile("t")); // its file was let go once read
+    EXPECT_EQ(&source.items("u"), kept);
+    source.receive("t", validBank());
+    EXPECT_EQ(everyField(source.items("t")), before);
+}

@@ -175,6 +175,8 @@ test('each of the four packages plays to the end on a phone, scored from the ban
     await page.goto(url);
     await tap(page, 'Mulai');
     await tap(page, exam);
+    // A package's file is fetched once the package is chosen, not with the app.
+    assert.ok(!requested.has(`content/${suffix}.json`), suffix);
     await tap(page, name);
     await tap(page, 'Mulai mengerjakan');
     // The key option on even questions, the one after it on odd ones.
@@ -197,6 +199,7 @@ test('each of the four packages plays to the end on a phone, scored from the ban
     const right = Math.ceil(keys.length / 2);
     await page.waitForSelector(`::-p-aria([name="Skor ${right * 100 / keys.length} dari 100"])`, { timeout: 5000 });
     await shows(page, `Benar ${right} dari ${keys.length} soal pilihan ganda`);
+    assert.ok(requested.has(`content/${suffix}.json`), suffix);
   }
   assert.deepEqual(errors, []);
   await page.close();
