@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the static site: the page with its stylesheet, its script and the app's first
 # screen drawn in (so the first paint waits for nothing else), the wasm and its glue, the
-# pictures, the globe's land the window draws too, the icons, and a service worker that lists
-# every file under a version made from their bytes.
+# packages' files, the pictures, the globe's land the window draws too, the icons, and a
+# service worker that lists every file under a version made from their bytes.
 # Run as: cmake -DSOURCE=web/site -DBIN=<dir of latihan.js> -DPICTURES=content/pictures
-#   -DGLOBE_LAND=content/art/globe-land.svg -DICONS=<dir of the PNG icons>
+#   -DGLOBE_LAND=content/art/globe-land.svg -DPACKAGES=content -DICONS=<dir of the PNG icons>
 #   -DAPP_ICON=packaging/icon.svg -DNODE=node -DFIRST_SCREEN=<first-screen driver .js> -DSITE=<out> -P assemble.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/pictures)
@@ -26,11 +26,13 @@ file(REMOVE ${SITE}/inline-script.txt)
 if(NOT hashed EQUAL 0)
   message(FATAL_ERROR "hashing the page's script failed: ${hashed}")
 endif()
-set(CONTENT_POLICY "default-src 'self'; script-src 'self' 'sha256-${script_hash}' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; object-src 'none'; base-uri 'none'; form-action 'none'")
+set(CONTENT_POLICY "default-src 'self'; script-src 'self' 'sha256-${script_hash}' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; connect-src 'self' data:; object-src 'none'; base-uri 'none'; form-action 'none'")
 configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
 file(COPY ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
 file(GLOB pictures ${PICTURES}/*.svg)
 file(COPY ${pictures} DESTINATION ${SITE}/pictures)
+file(GLOB packages ${PACKAGES}/*.json)
+file(COPY ${packages} DESTINATION ${SITE}/content)
 file(COPY ${GLOBE_LAND} DESTINATION ${SITE}/art)
 file(GLOB icons ${ICONS}/*.png)
 file(COPY ${icons} DESTINATION ${SITE})

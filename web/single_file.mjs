@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Latihan Geografi developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the whole site as one HTML file that opens from a file manager (file://) with no
-// server and no network: the wasm, its glue, the pictures, the globe's land and the icons go
-// inside it. A teacher can pass it on by a messaging app, Bluetooth or a USB stick.
+// server and no network: the wasm, its glue, the packages' files, the pictures, the globe's land
+// and the icons go inside it. A teacher can pass it on by a messaging app, Bluetooth or a USB stick.
 // Run as: node web/single_file.mjs SITE_FOLDER OUTPUT_FILE
 import { readFileSync, readdirSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
@@ -18,13 +18,14 @@ const scriptText = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
 // its text stays out of the script heap until it is read.
 const dataBlock = (attribute, text) => `<script type="text/plain" ${attribute}>${text}</script>\n`;
 
-// The bank's pictures and the globe's land, by the paths the app names them by; each is read
-// from its block when it is shown, so no copy of them is held by the script.
+// The packages' files, the bank's pictures and the globe's land, by the paths the app names
+// them by; each is read from its block when it is needed, so no copy of them is held by the script.
 let fileBlocks = '';
-for (const folder of ['pictures', 'art']) {
+for (const [folder, ending, type] of [['content', '.json', 'application/json'],
+  ['pictures', '.svg', 'image/svg+xml'], ['art', '.svg', 'image/svg+xml']]) {
   if (!existsSync(join(site, folder))) continue;
   for (const name of readdirSync(join(site, folder)).sort()) {
-    if (name.endsWith('.svg')) fileBlocks += dataBlock(`data-file="${folder}/${name}"`, dataUri(`${folder}/${name}`, 'image/svg+xml'));
+    if (name.endsWith(ending)) fileBlocks += dataBlock(`data-file="${folder}/${name}"`, dataUri(`${folder}/${name}`, type));
   }
 }
 

@@ -14,6 +14,7 @@ BankSource::BankSource(std::span<const File> files, std::vector<PackageRules> ru
     , m_rules(std::move(rules))
     , m_read(m_rules.size())
     , m_reading(m_rules.size())
+    , m_received(m_rules.size())
 {
 }
 
@@ -48,8 +49,11 @@ bool BankSource::stepAt(std::size_t index) const
     if (m_read[index])
         return true;
     auto& reading = m_reading[index];
-    if (!reading)
-        reading = std::make_unique<PackageReading>(m_files, m_rules[index]);
+    if (!reading) {
+        reading = m_received[index]
+            ? std::make_unique<PackageReading>(*m_received[index], m_files, m_rules[index])
+            : std::make_unique<PackageReading>(m_files, m_rules[index]);
+    }
     try {
         if (!reading->step())
             return false;
@@ -60,7 +64,36 @@ bool BankSource::stepAt(std::size_t index) const
     }
     m_read[index] = std::make_unique<PackageItems>(reading->take());
     reading.reset();
+    m_received[index].reset();
     return true;
+}
+
+bool BankSource::awaitsFile(std::string_view suffix) const
+{
+    if (isRead(suffix))
+        return false;
+    const std::size_t index = ruleIndex(suffix);
+    const std::string fileName = m_rules[index].suffix + ".json";
+    return !m_received[index]
+        && std::none_of(m_files.begin(), m_files.end(),
+            [&](const File& file) { return file.path == fileName; });
+}
+
+void BankSource::keepOnly(std::span<const std::string_view> suffixes) const
+{
+    for (std::size_t index = 0; index < m_read.size(); ++index) {
+        if (std::find(suffixes.begin(), suffixes.end(), m_rules[index].suffix) == suffixes.end())
+            m_read[index].reset();
+    }
+}
+
+void BankSource::receive(std::string_view suffix, std::string bytes) const
+{
+    if (m_bank)
+        return;
+    const std::size_t index = ruleIndex(suffix);
+    m_reading[index].reset();
+    m_received[index] = std::move(bytes);
 }
 
 bool BankSource::isRead(std::string_view suffix) const

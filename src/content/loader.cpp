@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -131,26 +133,47 @@ namespace {
         return std::nullopt;
     }
 
-    // The place in the file a parse stopped at, as the item it falls in: "question 3" once
-    // its number has been read, "question at place 3" before, nothing outside the lists.
-    std::string itemOf(const std::vector<const json*>& open, const std::vector<std::string>& keys)
-    {
-        if (open.size() < 3 || !open[1]->is_array() || !open[2]->is_object())
-            return {};
-        const std::string kind = keys[0] == "questions" ? "question"
-            : keys[0] == "essays"                       ? "essay"
-                                                        : "";
-        if (kind.empty())
-            return {};
-        const json& item = *open[2];
-        if (item.contains("number") && item["number"].is_number_integer())
-            return kind + " " + item["number"].dump();
-        return kind + " at place " + std::to_string(open[1]->size());
-    }
+    // Hands the parser the bytes one at a time and keeps where it has got to, so the outline
+    // can note where each item of a list begins and ends.
+    class TrackedBytes {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
 
-    // Builds the document while it is parsed, so a fault can name the item it falls in, and
-    // refuses what the plain parser lets through: repeated keys, numbers too large for a double.
-    class DocumentBuilder final : public json::json_sax_t {
+        TrackedBytes(const char* at, const char** reached)
+            : m_at(at)
+            , m_reached(reached)
+        {
+        }
+
+        const char& operator*() const { return *m_at; }
+        TrackedBytes& operator++()
+        {
+            *m_reached = ++m_at;
+            return *this;
+        }
+        bool operator==(const TrackedBytes& other) const { return m_at == other.m_at; }
+
+    private:
+        const char* m_at;
+        const char** m_reached;
+    };
+
+    // "questions" or "essays" of a file: whether it is given and a list, and the bytes of each
+    // of its items, empty for an item that is not an object.
+    struct ListOutline {
+        bool given = false;
+        bool isList = false;
+        std::vector<std::string_view> items;
+    };
+
+    // Checks the whole file's syntax while it is parsed, keeping none of its values: a fault
+    // names the item it falls in, repeated keys and numbers too large for a double are refused,
+    // and the two lists are outlined so that each item is parsed alone when its step comes.
+    class FileOutline final : public json::json_sax_t {
     public:
         struct Fault {
             std::size_t offset = 0;
@@ -158,31 +181,47 @@ namespace {
             std::string what;
         };
 
-        json document;
+        bool isObject = false;
+        std::set<std::string> keys; // the file's own, once it has parsed
+        ListOutline questions;
+        ListOutline essays;
         std::optional<Fault> fault;
 
-        bool null() override { return add(nullptr); }
-        bool boolean(bool value) override { return add(value); }
-        bool number_integer(json::number_integer_t value) override { return add(value); }
-        bool number_unsigned(json::number_unsigned_t value) override { return add(value); }
-        bool number_float(json::number_float_t value, const json::string_t&) override
+        // The outline's lists point into the bytes.
+        void read(std::string_view bytes)
         {
-            return add(value);
+            m_start = bytes.data();
+            m_reached = bytes.data();
+            json::sax_parse(TrackedBytes(bytes.data(), &m_reached),
+                TrackedBytes(bytes.data() + bytes.size(), &m_reached), this);
         }
-        bool string(json::string_t& value) override { return add(std::move(value)); }
-        bool binary(json::binary_t& value) override { return add(std::move(value)); }
-        bool start_object(std::size_t) override { return open(json::object()); }
+
+        bool null() override { return place(Kind::Value); }
+        bool boolean(bool) override { return place(Kind::Value); }
+        bool number_integer(json::number_integer_t value) override
+        {
+            return place(Kind::Value, std::to_string(value));
+        }
+        bool number_unsigned(json::number_unsigned_t value) override
+        {
+            return place(Kind::Value, std::to_string(value));
+        }
+        bool number_float(json::number_float_t, const json::string_t&) override
+        {
+            return place(Kind::Value);
+        }
+        bool string(json::string_t&) override { return place(Kind::Value); }
+        bool binary(json::binary_t&) override { return place(Kind::Value); }
+        bool start_object(std::size_t) override { return open(Kind::Object); }
         bool end_object() override { return close(); }
-        bool start_array(std::size_t) override { return open(json::array()); }
+        bool start_array(std::size_t) override { return open(Kind::List); }
         bool end_array() override { return close(); }
 
         bool key(json::string_t& name) override
         {
-            if (m_open.back()->contains(name) && !m_repeated) {
-                m_repeated = Fault { 0, itemOf(constOpen(), m_keys),
-                    "the key \"" + name + "\" is given twice" };
-            }
-            m_key = std::move(name);
+            if (!m_open.back().keys.insert(name).second && !m_repeated)
+                m_repeated = Fault { 0, item(), "the key \"" + name + "\" is given twice" };
+            m_open.back().key = std::move(name);
             return true;
         }
 
@@ -190,7 +229,7 @@ namespace {
             std::size_t position, const std::string& token, const json::exception& error) override
         {
             const bool tooLarge = error.id == 406;
-            fault = Fault { position > 0 ? position - 1 : 0, itemOf(constOpen(), m_keys),
+            fault = Fault { position > 0 ? position - 1 : 0, item(),
                 tooLarge ? "the number " + token.substr(0, 40) + " is too large"
                          : std::string("the JSON does not parse") };
             return false;
@@ -202,55 +241,103 @@ namespace {
         const std::optional<Fault>& tooDeep() const { return m_tooDeep; }
 
     private:
-        std::vector<const json*> constOpen() const { return { m_open.begin(), m_open.end() }; }
+        enum class Kind { Value, List, Object };
 
-        json* place(json value)
+        // An object or list not closed yet.
+        struct Open {
+            bool isObject = false;
+            std::set<std::string> keys;
+            std::string key; // in an object, the key read last
+            std::size_t size = 0; // in a list, the items begun so far
+            std::optional<std::string> number; // an item's "number", when a whole number
+        };
+
+        ListOutline* outlineNamed(const std::string& key)
         {
-            if (m_open.empty()) {
-                document = std::move(value);
-                return &document;
-            }
-            json& parent = *m_open.back();
-            if (parent.is_array()) {
-                parent.push_back(std::move(value));
-                return &parent.back();
-            }
-            json& slot = parent[m_key];
-            slot = std::move(value);
-            return &slot;
+            return key == "questions" ? &questions : key == "essays" ? &essays : nullptr;
         }
 
-        bool add(json value)
+        // The list of the file a value placed now is an item of, if any.
+        ListOutline* listOfItem()
         {
-            place(std::move(value));
+            if (m_open.size() != 2 || !m_open[0].isObject || m_open[1].isObject)
+                return nullptr;
+            return outlineNamed(m_open[0].key);
+        }
+
+        // The place in the file the parse has got to, as the item it falls in: "question 3"
+        // once its number has been read, "question at place 3" before, nothing outside the
+        // lists.
+        std::string item() const
+        {
+            if (m_open.size() < 3 || m_open[1].isObject || !m_open[2].isObject)
+                return {};
+            const std::string list = m_open[0].isObject ? m_open[0].key : std::string();
+            const std::string kind = list == "questions" ? "question"
+                : list == "essays"                       ? "essay"
+                                                         : "";
+            if (kind.empty())
+                return {};
+            if (m_open[2].number)
+                return kind + " " + *m_open[2].number;
+            return kind + " at place " + std::to_string(m_open[1].size);
+        }
+
+        // Notes a value where the parse puts it; a whole number comes with its digits.
+        bool place(Kind kind, std::optional<std::string> wholeNumber = std::nullopt)
+        {
+            if (m_open.empty()) {
+                isObject = kind == Kind::Object;
+                return true;
+            }
+            Open& parent = m_open.back();
+            if (!parent.isObject)
+                ++parent.size;
+            if (m_open.size() == 1 && parent.isObject) {
+                if (ListOutline* list = outlineNamed(parent.key))
+                    *list = ListOutline { true, kind == Kind::List, {} };
+            }
+            if (m_open.size() == 3 && parent.isObject && parent.key == "number")
+                parent.number = std::move(wholeNumber);
+            if (ListOutline* list = listOfItem()) {
+                if (kind == Kind::Object)
+                    m_itemStart = static_cast<std::size_t>(m_reached - 1 - m_start);
+                else
+                    list->items.emplace_back();
+            }
             return true;
         }
 
-        bool open(json container)
+        bool open(Kind kind)
         {
             if (m_open.size() >= kLimits.jsonDepth) {
-                m_tooDeep = Fault { 0, itemOf(constOpen(), m_keys),
+                m_tooDeep = Fault { 0, item(),
                     "lists and objects nest more than " + std::to_string(kLimits.jsonDepth)
                         + " deep" };
                 return false;
             }
-            if (!m_open.empty())
-                m_keys.push_back(m_open.back()->is_object() ? m_key : std::string());
-            m_open.push_back(place(std::move(container)));
+            place(kind);
+            m_open.push_back(Open { kind == Kind::Object, {}, {}, 0, std::nullopt });
             return true;
         }
 
         bool close()
         {
+            Open closed = std::move(m_open.back());
             m_open.pop_back();
-            if (!m_open.empty())
-                m_keys.pop_back();
+            if (m_open.empty()) {
+                keys = std::move(closed.keys);
+            } else if (ListOutline* list = listOfItem(); list && closed.isObject) {
+                list->items.emplace_back(m_start + m_itemStart,
+                    static_cast<std::size_t>(m_reached - m_start) - m_itemStart);
+            }
             return true;
         }
 
-        std::vector<json*> m_open; // the objects and arrays not yet closed, outermost first
-        std::vector<std::string> m_keys; // the key each open container after the first sits under
-        std::string m_key;
+        const char* m_start = nullptr;
+        const char* m_reached = nullptr; // the byte after the last one the parser has read
+        std::vector<Open> m_open; // outermost first
+        std::size_t m_itemStart = 0; // where the list item being read begins
         std::optional<Fault> m_repeated;
         std::optional<Fault> m_tooDeep;
     };
@@ -273,9 +360,10 @@ namespace {
                 m_encodingChecked = true;
                 return false;
             }
-            if (!m_document) {
-                m_document = parse(bytes);
-                m_questions = &array(*m_document, "questions", m_rules.questionCount, "questions");
+            if (!m_outline) {
+                m_outline = outline(bytes);
+                m_questions
+                    = &list(m_outline->questions, "questions", m_rules.questionCount, "questions");
                 m_items.suffix = m_rules.suffix;
                 m_items.questions.resize(m_questions->size());
                 return false;
@@ -284,11 +372,11 @@ namespace {
                 const std::size_t end
                     = std::min(m_questions->size(), m_nextQuestion + kQuestionsPerStep);
                 for (; m_nextQuestion < end; ++m_nextQuestion)
-                    readQuestion((*m_questions)[m_nextQuestion], m_nextQuestion);
+                    readQuestion(parsed((*m_questions)[m_nextQuestion]), m_nextQuestion);
                 return false;
             }
             requireAll(m_seenQuestions, "question", 1, m_rules.questionCount);
-            m_items.essays = readEssays(*m_document);
+            m_items.essays = readEssays(*m_outline);
             return true;
         }
 
@@ -299,29 +387,29 @@ namespace {
         {
             if (const auto bad = firstInvalidUtf8(bytes)) {
                 // Parsing up to the bad byte finds the item it falls in.
-                DocumentBuilder prefix;
-                json::sax_parse(bytes.data(), bytes.data() + *bad, &prefix);
+                FileOutline prefix;
+                prefix.read(bytes.substr(0, *bad));
                 failAt(bytes, *bad, prefix.fault ? prefix.fault->item : std::string(),
                     "text is not valid UTF-8");
             }
         }
 
-        json parse(std::string_view bytes) const
+        std::unique_ptr<FileOutline> outline(std::string_view bytes) const
         {
-            DocumentBuilder builder;
-            json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder);
-            if (builder.fault)
-                failAt(bytes, builder.fault->offset, builder.fault->item, builder.fault->what);
-            if (const auto& deep = builder.tooDeep())
+            auto builder = std::make_unique<FileOutline>();
+            builder->read(bytes);
+            if (builder->fault)
+                failAt(bytes, builder->fault->offset, builder->fault->item, builder->fault->what);
+            if (const auto& deep = builder->tooDeep())
                 fail((deep->item.empty() ? "the file" : deep->item) + ": " + deep->what);
-            if (const auto& repeated = builder.repeatedKey())
+            if (const auto& repeated = builder->repeatedKey())
                 fail(
                     (repeated->item.empty() ? "the file" : repeated->item) + ": " + repeated->what);
-            json document = std::move(builder.document);
-            if (!document.is_object())
+            if (!builder->isObject)
                 fail("the file must hold one JSON object with \"questions\"");
-            checkFields(document, "the file", { "questions", "essays" });
-            return document;
+            for (const std::string& key : builder->keys)
+                checkField(key, "the file", { "questions", "essays" });
+            return builder;
         }
 
         [[noreturn]] void fail(const std::string& fault) const
@@ -352,32 +440,42 @@ namespace {
             return std::nullopt;
         }
 
+        void checkField(std::string_view key, const std::string& item,
+            std::initializer_list<std::string_view> known) const
+        {
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                fail(item + ": unknown field \"" + std::string(key) + "\"");
+        }
+
         void checkFields(const json& object, const std::string& item,
             std::initializer_list<std::string_view> known) const
         {
-            for (const auto& [key, value] : object.items()) {
-                if (std::find(known.begin(), known.end(), key) == known.end())
-                    fail(item + ": unknown field \"" + key + "\"");
-            }
+            for (const auto& [key, value] : object.items())
+                checkField(key, item, known);
         }
 
-        const json& array(
-            const json& document, const char* field, int expected, const std::string& what) const
+        // One item of a list, parsed when its step comes; an item not an object stays null.
+        static json parsed(std::string_view item)
         {
-            static const json empty = json::array();
-            if (!document.contains(field)) {
+            return item.empty() ? json() : json::parse(item.begin(), item.end());
+        }
+
+        const std::vector<std::string_view>& list(const ListOutline& outline, const char* field,
+            int expected, const std::string& what) const
+        {
+            static const std::vector<std::string_view> none;
+            if (!outline.given) {
                 if (expected == 0)
-                    return empty;
+                    return none;
                 fail("\"" + std::string(field) + "\" is missing");
             }
-            const json& list = document[field];
-            if (!list.is_array())
+            if (!outline.isList)
                 fail("\"" + std::string(field) + "\" must be a list");
-            if (static_cast<int>(list.size()) != expected) {
-                fail("has " + std::to_string(list.size()) + " " + what + ", package "
+            if (static_cast<int>(outline.items.size()) != expected) {
+                fail("has " + std::to_string(outline.items.size()) + " " + what + ", package "
                     + m_rules.suffix + " has " + std::to_string(expected));
             }
-            return list;
+            return outline.items;
         }
 
         int number(const json& entry, const std::string& kind, std::size_t index, int first,
@@ -532,15 +630,15 @@ namespace {
             m_items.questions[static_cast<std::size_t>(question.number - 1)] = std::move(question);
         }
 
-        std::vector<Essay> readEssays(const json& document) const
+        std::vector<Essay> readEssays(const FileOutline& file) const
         {
-            const json& list = array(document, "essays", m_rules.essayCount, "essays");
+            const auto& items = list(file.essays, "essays", m_rules.essayCount, "essays");
             const int first = m_rules.questionCount + 1;
             const int last = m_rules.questionCount + m_rules.essayCount;
-            std::vector<Essay> essays(list.size());
+            std::vector<Essay> essays(items.size());
             std::set<int> seen;
-            for (std::size_t index = 0; index < list.size(); ++index) {
-                const json& entry = list[index];
+            for (std::size_t index = 0; index < items.size(); ++index) {
+                const json entry = parsed(items[index]);
                 Essay essay;
                 essay.number = number(entry, "essay", index, first, last, seen);
                 const std::string item = "essay " + std::to_string(essay.number);
@@ -602,8 +700,8 @@ namespace {
         const PackageRules& m_rules;
         std::span<const File> m_files;
         bool m_encodingChecked = false;
-        std::optional<json> m_document; // the parsed file, once its step has run
-        const json* m_questions = nullptr;
+        std::unique_ptr<FileOutline> m_outline; // the file's outline, once its step has run
+        const std::vector<std::string_view>* m_questions = nullptr;
         std::size_t m_nextQuestion = 0;
         std::set<int> m_seenQuestions;
         PackageItems m_items;
@@ -649,6 +747,13 @@ PackageReading::PackageReading(std::span<const File> files, const PackageRules& 
     if (file == files.end())
         throw BankError(fileName + ": the file is missing from content/");
     m_state = std::make_unique<State>(State { file->bytes, FileChecker(fileName, rules, files) });
+}
+
+PackageReading::PackageReading(
+    std::string_view bytes, std::span<const File> files, const PackageRules& rules)
+    : m_state(
+        std::make_unique<State>(State { bytes, FileChecker(rules.suffix + ".json", rules, files) }))
+{
 }
 
 PackageReading::~PackageReading() = default;

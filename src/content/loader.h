@@ -36,6 +36,9 @@ PackageItems loadPackage(std::span<const File> files, const PackageRules& rules)
 class PackageReading {
 public:
     PackageReading(std::span<const File> files, const PackageRules& rules);
+    // The package's file given apart, as a host that fetched it gives it; the files give its
+    // pictures.
+    PackageReading(std::string_view bytes, std::span<const File> files, const PackageRules& rules);
     ~PackageReading();
 
     // Runs the next step; true once the package is read. Throws BankError at a fault.

@@ -91,6 +91,13 @@ std::string bankError(std::string_view cause)
         + "Beri tahu guru atau pengelola komputer dan sebutkan keterangan di atas.";
 }
 
+std::string packageUnreachable(std::string_view path)
+{
+    return std::string(kAppName) + " tidak dapat memuat paket soal ini.\n\n"
+        + "Keterangan teknis: " + std::string(path) + " tidak dapat diambil.\n\n"
+        + "Periksa sambungan internet, lalu muat ulang halaman.";
+}
+
 std::string fontError(std::string_view families)
 {
     return std::string(kAppName)

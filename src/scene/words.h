@@ -40,6 +40,8 @@ std::string timeWarning(model::ClockWarning warning);
 // no installed font draws its letters (`families` were tried).
 std::string bankError(std::string_view cause);
 std::string fontError(std::string_view families);
+// A package's file the web app could not fetch, named by its path.
+std::string packageUnreachable(std::string_view path);
 // No display to open the window on; `cause` is Qt's own message.
 std::string displayError(std::string_view cause);
 // What the web app's tab says once the app has left, as a browser may keep the tab open.

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,8 @@ EM_JS(void, jsDebugLine, (const char* line, int length),
     { console.log(UTF8ToString(line, length)); });
 EM_JS(void, jsFail, (const char* message), { Module.latihan.fail(UTF8ToString(message)); });
 EM_JS(void, jsReadChosen, (), { Module.latihan.readChosen(); });
+EM_JS(
+    void, jsFetchPackage, (const char* path), { Module.latihan.fetchPackage(UTF8ToString(path)); });
 EM_JS(void, jsReadOn, (), { Module.latihan.readOn(); });
 EM_JS(void, jsStartOn, (), { Module.latihan.startOn(); });
 
@@ -47,6 +50,9 @@ struct WebApp {
     // a redraw in between composes it anew, or sends the drawing first.
     std::optional<scene::Scene> composed;
     std::optional<web::View::Drawing> unsent;
+    // The package whose file is on its way from the page, and the bytes as they arrive.
+    std::string fetching;
+    std::string arriving;
 
     void redraw()
     {
@@ -66,13 +72,46 @@ struct WebApp {
             return;
         }
         jsRender(drawing.json.c_str());
-        if (const auto package = app->face().screen().package; package && !read(*package))
-            jsReadChosen();
+        readOrFetch();
     }
 
-    bool read(model::PackageId package) const
+    // The package on screen is read once its screen is drawn; where the wasm leaves a file out,
+    // the file of a package a tap may start is fetched first: the one on screen, or the one of
+    // the corner menu's open start panel. The items of any other package are let go: the
+    // screen shown refers to none of them, and the wasm's memory never shrinks.
+    void readOrFetch()
     {
-        return app->bank().isRead(packages::infoOf(package).suffix);
+        const auto& bank = app->bank();
+        const auto onScreen = app->face().screen().package;
+        const stage::Control* menu = app->face().mainControl(model::RoleKind::CornerMenu);
+        const model::MenuScene panel = menu ? app::Face::menuScene(*menu) : model::MenuScene {};
+        const std::optional<model::PackageId> inReach[] { onScreen,
+            panel.panel == model::MenuPanel::StartPanel ? panel.target : std::nullopt };
+        std::vector<std::string_view> kept;
+        for (const auto package : inReach) {
+            if (package)
+                kept.push_back(packages::infoOf(*package).suffix);
+        }
+        bank.keepOnly(kept);
+        for (const auto package : inReach) {
+            if (!package)
+                continue;
+            const std::string suffix(packages::infoOf(*package).suffix);
+            if (bank.awaitsFile(suffix)) {
+                if (fetching.empty())
+                    jsFetchPackage(packagePath(fetching = suffix).c_str());
+                return;
+            }
+            if (package == onScreen && !bank.isRead(suffix)) {
+                jsReadChosen();
+                return;
+            }
+        }
+    }
+
+    static std::string packagePath(std::string_view suffix)
+    {
+        return "content/" + std::string(suffix) + ".json";
     }
 };
 
@@ -128,9 +167,40 @@ EMSCRIPTEN_KEEPALIVE void latihanReadChosen()
 {
     guarded([] {
         const auto package = theApp->app->face().screen().package;
-        if (package && !theApp->app->bank().readStep(packages::infoOf(*package).suffix))
+        if (!package)
+            return;
+        const auto& bank = theApp->app->bank();
+        const std::string_view suffix = packages::infoOf(*package).suffix;
+        if (!bank.awaitsFile(suffix) && !bank.readStep(suffix))
             jsReadOn();
     });
+}
+
+// Where the page writes a fetched package's file, of this many bytes.
+EMSCRIPTEN_KEEPALIVE char* latihanFileBuffer(int size)
+{
+    theWebApp.arriving.assign(static_cast<std::size_t>(size), '\0');
+    return theWebApp.arriving.data();
+}
+
+// The file is in the buffer: the package is read from it, in steps as one embedded would be.
+EMSCRIPTEN_KEEPALIVE void latihanFileReceived()
+{
+    guarded([] {
+        theApp->app->bank().receive(
+            std::exchange(theApp->fetching, std::string()), std::exchange(theApp->arriving, {}));
+        theApp->readOrFetch();
+    });
+}
+
+// The page could not fetch the file: the app ends saying which, rather than wait for it.
+EMSCRIPTEN_KEEPALIVE void latihanFileFailed()
+{
+    if (!theApp)
+        return;
+    const std::string path = WebApp::packagePath(theApp->fetching);
+    theApp = nullptr;
+    jsFail(scene::words::packageUnreachable(path).c_str());
 }
 
 EMSCRIPTEN_KEEPALIVE void latihanStartNext()

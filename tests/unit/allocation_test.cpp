@@ -1,18 +1,41 @@
+#include "content/loader.h"
 #include "harness.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-// Counts every allocation of this test binary, so that a test can see what the clock costs.
+// Counts every allocation of this test binary and the bytes held, so that a test can see what
+// the clock costs and how much a package's read holds at once.
 namespace {
 std::atomic<long long> allocations { 0 };
+std::atomic<long long> heldBytes { 0 };
+std::atomic<long long> mostHeldBytes { 0 };
+
+void* held(void* memory)
+{
+    if (memory) {
+        const long long now = heldBytes += static_cast<long long>(malloc_usable_size(memory));
+        long long most = mostHeldBytes;
+        while (now > most && !mostHeldBytes.compare_exchange_weak(most, now)) { }
+    }
+    return memory;
 }
+
+void release(void* memory)
+{
+    heldBytes -= static_cast<long long>(malloc_usable_size(memory));
+    std::free(memory);
+}
+} // namespace
 
 void* operator new(std::size_t size)
 {
     ++allocations;
-    if (void* memory = std::malloc(size ? size : 1))
+    if (void* memory = held(std::malloc(size ? size : 1)))
         return memory;
     throw std::bad_alloc();
 }
@@ -21,15 +44,15 @@ void* operator new(std::size_t size)
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     ++allocations;
-    return std::malloc(size ? size : 1);
+    return held(std::malloc(size ? size : 1));
 }
 void operator delete(void* memory) noexcept
 {
-    std::free(memory);
+    release(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept
 {
-    std::free(memory);
+    release(memory);
 }
 
 namespace {
@@ -59,6 +82,27 @@ TEST(AllocationTest, anAnswerCostsTheSameEarlyAndLateInTheExam)
         costs.push_back(allocations - before);
     }
     EXPECT_EQ(costs[1], costs[47]);
+}
+
+// A package's read holds its items and the step at hand (a few questions, a picture's check),
+// never a tree of its whole file, which takes twice the file's size again: in the web app the
+// memory a read reaches is never given back.
+TEST(AllocationTest, aPackageReadHoldsLittleMoreThanItsItems)
+{
+    const auto files = content::embeddedFiles();
+    for (const content::PackageRules& rules : app::bankRules()) {
+        const auto file = std::find_if(files.begin(), files.end(),
+            [&](const content::File& f) { return f.path == rules.suffix + ".json"; });
+        ASSERT_NE(file, files.end()) << rules.suffix;
+        const long long before = heldBytes;
+        mostHeldBytes = before;
+        const content::PackageItems items = content::loadPackage(files, rules);
+        const long long itemsBytes = heldBytes - before;
+        const long long peak = mostHeldBytes - before;
+        EXPECT_LT(peak, itemsBytes + static_cast<long long>(file->bytes.size()))
+            << rules.suffix << ": " << file->bytes.size() << " bytes of file, items " << itemsBytes
+            << ", peak " << peak;
+    }
 }
 
 } // namespace

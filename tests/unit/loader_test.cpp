@@ -203,6 +203,17 @@ TEST(LoaderTest, aBadFileIsRefusedWithAMessageNamingFileItemAndFault)
             "t.json: essay 3: \"topic\" is missing or not a text" },
         { replaced(valid, R"("topic": "negara")", R"("topic": 14)"),
             "t.json: essay 3: \"topic\" is missing or not a text" },
+        { R"({"questions": [[{"number": 1}], {"number": 2}], "essays": [{}]})",
+            "t.json: question at place 1: must be an object" },
+        { R"({"questions": [{"number": 1, "x": {"number": 2}}, {"number": {"n": 1e999}}]})",
+            "t.json: question at place 2, line 1, column 72: the number 1e999 is too large" },
+        { R"({"questions": [{"number": 1, "number": "1"}, {"number": 2}]})",
+            "t.json: question 1: the key \"number\" is given twice" },
+        { R"({"zeta": 1, "questions": [], "alpha": {}})",
+            "t.json: the file: unknown field \"alpha\"" },
+        { R"({"questions": {"number": 1}})", "t.json: \"questions\" must be a list" },
+        { R"([{"questions": [{"number": 1, "x": [}]}])",
+            "t.json: line 1, column 37: the JSON does not parse" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(loadError(c.json), c.message);
@@ -577,6 +588,31 @@ std::string everyField(const content::PackageItems& items)
 
 } // namespace
 
+TEST(LoaderTest, anItemReadsTheSameWhateverItsSpacingOrTheBracketsInItsTexts)
+{
+    const std::string valid = validBank();
+    const File files[] = { { "t.json", valid }, { "pictures/t-01.svg", kPicture } };
+    // No spacing between tokens, and question 1's number last, right before its closing brace.
+    std::string packed;
+    for (const char c : valid) {
+        if (c != '\n'
+            && !(c == ' '
+                && std::string_view(",:[{\n ").find(packed.back()) != std::string_view::npos))
+            packed += c;
+    }
+    packed = replaced(packed, R"("number":1,)", "");
+    packed = replaced(packed, R"("topic":"peta"})", R"("topic":"peta","number":1})");
+    const File packedFiles[] = { { "t.json", packed }, { "pictures/t-01.svg", kPicture } };
+    EXPECT_EQ(everyField(content::loadPackage(packedFiles, kRules[0])),
+        everyField(content::loadPackage(files, kRules[0])));
+
+    const std::string bracketed = replaced(valid, "Karena e.", R"(}]{[\"} Karena e.)");
+    const File bracketedFiles[] = { { "t.json", bracketed }, { "pictures/t-01.svg", kPicture } };
+    EXPECT_EQ(everyField(content::loadPackage(bracketedFiles, kRules[0])),
+        replaced(everyField(content::loadPackage(files, kRules[0])), "Karena e.",
+            R"(}]{["} Karena e.)"));
+}
+
 TEST(BankSourceTest, aPackageReadInStepsIsTheOneReadAtOnce)
 {
     const content::Bank bank = app::loadEmbeddedBank();
@@ -635,4 +671,55 @@ TEST(BankSourceTest, aFaultFoundInALaterStepIsTheOneAWholeReadFinds)
     } catch (const BankError& error) {
         EXPECT_EQ(error.what(), expected);
     }
+}
+
+TEST(BankSourceTest, aPackageLeftOutOfTheFilesIsReadFromTheBytesReceivedForIt)
+{
+    const std::vector<PackageRules> rules { kRules[0], { "u", 2, 1, { 2 }, { 3 } } };
+    const File pictures[] = { { "pictures/t-01.svg", kPicture } };
+    const content::BankSource source(pictures, rules);
+    EXPECT_TRUE(source.awaitsFile("t"));
+    EXPECT_THROW(source.items("t"), BankError);
+    EXPECT_THROW(source.receive("v", validBank()), BankError);
+
+    const std::string valid = validBank();
+    const File whole[] = { { "t.json", valid }, pictures[0] };
+    source.receive("t", validBank());
+    EXPECT_FALSE(source.awaitsFile("t"));
+    while (!source.readStep("t")) { }
+    EXPECT_FALSE(source.awaitsFile("t"));
+    EXPECT_EQ(everyField(source.items("t")), everyField(content::loadPackage(whole, kRules[0])));
+
+    // A broken file received fails as the same file among the files does, every time it is
+    // asked for, and is not asked for again.
+    const std::string broken = replaced(validBank(), R"("key": "e")", R"("key": "z")");
+    source.receive("u", broken);
+    for (int ask = 0; ask < 2; ++ask) {
+        try {
+            source.items("u");
+            ADD_FAILURE() << "the broken file was taken";
+        } catch (const BankError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                "u.json: question 2: the key must be one of a, b, c, d, e");
+        }
+        EXPECT_FALSE(source.awaitsFile("u"));
+    }
+}
+
+TEST(BankSourceTest, aPackageLetGoIsReadAgainWhenNextAskedForAndOnlyItsFileAwaited)
+{
+    const std::vector<PackageRules> rules { kRules[0], { "u", 2, 1, { 2 }, { 3 } } };
+    const File pictures[] = { { "pictures/t-01.svg", kPicture } };
+    const content::BankSource source(pictures, rules);
+    source.receive("t", validBank());
+    source.receive("u", validBank());
+    const std::string before = everyField(source.items("t"));
+    const content::PackageItems* kept = &source.items("u");
+    const std::string_view keep[] = { "u" };
+    source.keepOnly(keep);
+    EXPECT_FALSE(source.isRead("t"));
+    EXPECT_TRUE(source.awaitsFile("t")); // its file was let go once read
+    EXPECT_EQ(&source.items("u"), kept);
+    source.receive("t", validBank());
+    EXPECT_EQ(everyField(source.items("t")), before);
 }

@@ -124,8 +124,15 @@
     while (element.childNodes.length > children.length) element.removeChild(element.lastChild);
   }
 
+  // A package's file on its way: input waits for it, as a tap may need the package read.
+  let arriving = null;
+
   function call(name, ...args) {
     if (left || !started) return;
+    if (arriving) {
+      arriving.then(() => call(name, ...args));
+      return;
+    }
     if (args.length) Module.ccall(name, null, args.map((arg) => typeof arg), args);
     else Module['_' + name]();
   }
@@ -316,6 +323,26 @@
     },
     readOn() {
       setTimeout(() => call('latihanReadChosen'), 0);
+    },
+    // The wasm leaves the packages' files out: the chosen one is fetched, the browser's cache
+    // keeping it for offline use, and written into the buffer the app gives for it.
+    fetchPackage(path) {
+      arriving = fetch(fileUrl(path))
+        .then((response) => {
+          if (!response.ok) throw new Error(`${path}: ${response.status}`);
+          return response.arrayBuffer();
+        })
+        .then((buffer) => {
+          arriving = null;
+          if (left) return;
+          // The buffer may grow the wasm's memory: its view is taken after.
+          const at = Module._latihanFileBuffer(buffer.byteLength);
+          Module.HEAPU8.set(new Uint8Array(buffer), at);
+          Module._latihanFileReceived();
+        }, () => {
+          arriving = null;
+          if (!left) Module._latihanFileFailed();
+        });
     },
     cancelWake() {
       clearTimeout(wakeTimer);

@@ -175,6 +175,8 @@ test('each of the four packages plays to the end on a phone, scored from the ban
     await page.goto(url);
     await tap(page, 'Mulai');
     await tap(page, exam);
+    // A package's file is fetched once the package is chosen, not with the app.
+    assert.ok(!requested.has(`content/${suffix}.json`), suffix);
     await tap(page, name);
     await tap(page, 'Mulai mengerjakan');
     // The key option on even questions, the one after it on odd ones.
@@ -197,6 +199,7 @@ test('each of the four packages plays to the end on a phone, scored from the ban
     const right = Math.ceil(keys.length / 2);
     await page.waitForSelector(`::-p-aria([name="Skor ${right * 100 / keys.length} dari 100"])`, { timeout: 5000 });
     await shows(page, `Benar ${right} dari ${keys.length} soal pilihan ganda`);
+    assert.ok(requested.has(`content/${suffix}.json`), suffix);
   }
   assert.deepEqual(errors, []);
   await page.close();
@@ -410,6 +413,33 @@ test('the site is installable, and after the first visit it opens and plays with
   }, { timeout: 5000 });
   assert.deepEqual(errors, []);
   await page.close();
+});
+
+test('a package whose file cannot be fetched is named in a message, and a tap made meanwhile waits for it', async () => {
+  // A context of its own, past any service worker, so the file comes only from the network.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.setBypassServiceWorker(true);
+  await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
+  await page.setRequestInterception(true);
+  let held = null;
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname === '/content/geo2.json') held = request;
+    else request.continue();
+  });
+  await page.goto(url);
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  await tap(page, 'UN Paket 02');
+  await until(() => held, 'the request of the package\'s file');
+  await tap(page, 'Mulai mengerjakan');
+  await held.abort('internetdisconnected');
+  await shows(page, 'content/geo2.json tidak dapat diambil');
+  assert.ok(!(await page.evaluate(() => document.body.innerText.includes('Soal 1 dari 50'))));
+  assert.deepEqual(errors, []);
+  await context.close();
 });
 
 test('the local server serves only the site and answers a malformed address', async () => {
