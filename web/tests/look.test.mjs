@@ -396,6 +396,33 @@ test('on an answer key page every option\'s text starts at the same place, tagge
   }
 });
 
+test('every label in the top bar and the corner button stands on one line, at every size', async () => {
+  // A label's lines: the line boxes its text runs over, one per height at which a piece stands.
+  const wrapped = (page) => page.$$eval('.bar .btn, .bar .clock, .btn.corner-button', (labels) => labels.flatMap((label) => {
+    const middles = [];
+    const texts = document.createTreeWalker(label, NodeFilter.SHOW_TEXT);
+    while (texts.nextNode()) {
+      const range = document.createRange();
+      range.selectNodeContents(texts.currentNode);
+      for (const piece of range.getClientRects()) if (piece.width > 0) middles.push(piece.top + piece.height / 2);
+    }
+    middles.sort((a, b) => a - b);
+    const lines = middles.filter((middle, index) => index === 0 || middle - middles[index - 1] > 4).length;
+    return lines > 1 ? [`${label.textContent} on ${lines} lines`] : [];
+  }));
+  for (const size of sizes) {
+    for (const scene of ['question', 'answer key page']) {
+      const { page, errors } = await open(size);
+      await scenes[scene](page);
+      await still(page);
+      assert.ok(await page.$('.bar .btn, .bar .clock'), `${scene} has nothing in its bar`);
+      assert.deepEqual(await wrapped(page), [], `${scene} at ${size.width}x${size.height}`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    }
+  }
+});
+
 test('on a phone an answer key page leaves the question the room: one-line title, slim pager, a strip of cells that keeps the page\'s cell in view', async () => {
   const { page, errors } = await open(sizes[0]);
   await scenes['answer key page'](page);
