@@ -90,36 +90,50 @@ private slots:
         checkShown(harness, harness.main(), {});
     }
 
-    // A dialog's or panel's answers are read at a glance: no button label breaks over lines.
-    void everyPromptButtonSaysItsAnswerOnOneLine_data()
+    // A dialog's or panel's answers and the top bar's action are read at a glance: no button
+    // label there breaks over lines.
+    void everyPromptAndBarButtonSaysItsAnswerOnOneLine_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("inBar");
         for (const QSize size : { QSize(360, 640), QSize(1280, 800), QSize(1920, 1080) }) {
+            const auto add = [&](const QString& name, bool inBar) {
+                const QString row = u"%1x%2 %3%4"_s.arg(size.width())
+                                        .arg(size.height())
+                                        .arg(name, inBar ? u" bar"_s : QString());
+                QTest::newRow(row.toUtf8().constData()) << size << name << inBar;
+            };
             for (const QString& name : { u"stop dialog"_s, u"exit dialog on the score screen"_s,
                      u"score with retry prompt"_s, u"menu exit panel"_s, u"menu start panel"_s,
-                     u"menu confirmation in an attempt"_s, u"time up"_s }) {
-                const QString row = u"%1x%2 %3"_s.arg(size.width()).arg(size.height()).arg(name);
-                QTest::newRow(row.toUtf8().constData()) << size << name;
-            }
+                     u"menu confirmation in an attempt"_s, u"time up"_s })
+                add(name, false);
+            for (const QString& name : { u"question"_s, u"essay"_s, u"answer key page"_s })
+                add(name, true);
         }
     }
-    void everyPromptButtonSaysItsAnswerOnOneLine()
+    void everyPromptAndBarButtonSaysItsAnswerOnOneLine()
     {
         QFETCH(QSize, size);
         QFETCH(QString, scene);
+        QFETCH(bool, inBar);
         WindowHarness harness(size);
         scenes().at(scene)(harness);
         harness.flush();
-        int buttons = 0;
         // The widgets' classes have no meta-objects of their own, so they are told apart here.
+        const auto inPlace = [inBar](const QWidget* widget) {
+            for (const QWidget* up = widget; up; up = up->parentWidget()) {
+                if (inBar ? up->objectName() == u"topBar"_s
+                          : dynamic_cast<const qt::widgets::PromptView*>(up) != nullptr
+                            || dynamic_cast<const qt::widgets::CornerMenuView*>(up) != nullptr)
+                    return true;
+            }
+            return false;
+        };
+        int buttons = 0;
         for (const QWidget* widget : harness.window.findChildren<QWidget*>()) {
             const auto* button = dynamic_cast<const qt::widgets::WrappingButton*>(widget);
-            bool inPrompt = false;
-            for (const QWidget* up = widget; up && !inPrompt; up = up->parentWidget())
-                inPrompt = dynamic_cast<const qt::widgets::PromptView*>(up) != nullptr
-                    || dynamic_cast<const qt::widgets::CornerMenuView*>(up) != nullptr;
-            if (button && inPrompt && button->isVisible()) {
+            if (button && button->isVisible() && inPlace(button)) {
                 ++buttons;
                 const auto* label = button->findChild<QLabel*>();
                 QVERIFY2(
@@ -127,7 +141,7 @@ private slots:
                     qPrintable(button->text() + u" breaks over lines"_s));
             }
         }
-        QVERIFY2(buttons > 0, "the scene shows no prompt with buttons");
+        QVERIFY2(buttons > 0, "the place shows no button");
     }
 };
 
