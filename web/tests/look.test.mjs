@@ -43,9 +43,12 @@ let url;
 let chromium;
 
 // A browser of its own, with a blank page (the lab) that scales and compares pictures; the
-// page in front of it is the one a test looks at, so its timers run unthrottled.
+// page in front of it is the one a test looks at, so its timers run unthrottled. It reports a
+// mouse, as a desktop does (headless it would report no pointer); a page with touch reports a
+// touch screen.
+const mouse = '--blink-settings=primaryHoverType=2,availableHoverTypes=2,primaryPointerType=4,availablePointerTypes=4';
 async function launch() {
-  const browser = await launchChromium();
+  const browser = await launchChromium([mouse]);
   return { browser, lab: await browser.newPage() };
 }
 
@@ -349,6 +352,24 @@ test('an option under the pointer takes a light tint, not the edge of a chosen o
   assert.equal(hover.edge, rest.edge);
   assert.notEqual(hover.fill, rest.fill);
   assert.notEqual(hover.fill, pressed.fill);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// A tap on a touch screen sends the mouse's events too, which leave whatever lies under the
+// finger hovered until the next tap; a screen that cannot hover shows that as nothing.
+test('an option hovered on a touch screen takes no tint', async () => {
+  const { page, errors } = await open(sizes[0]);
+  assert.ok(await page.evaluate(() => matchMedia('(hover: none)').matches));
+  await scenes['question'](page);
+  const option = await page.$('.options button');
+  await option.evaluate((button) => button.scrollIntoView({ block: 'start' }));
+  const fill = () => option.evaluate((button) => getComputedStyle(button).backgroundColor);
+  const rest = await fill();
+  const box = await option.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  assert.ok(await option.evaluate((button) => button.matches(':hover')));
+  assert.equal(await fill(), rest);
   assert.deepEqual(errors, []);
   await page.close();
 });
