@@ -4,9 +4,15 @@
 #include "qt/widgets/buttons.h"
 #include "qt/widgets/corner_menu_view.h"
 #include "qt/widgets/prompt_view.h"
+#include "qt/widgets/rich_text.h"
+#include "qt/widgets/theme.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using testing_support::scenes;
@@ -58,6 +64,33 @@ void checkShown(WindowHarness& harness, const stage::Sequence& sequence, const s
                 return;
         }
     }
+}
+
+// The baselines of the lines of text in `image`, from the top: in each run of rows with ink,
+// the lowest row that most of its letters reach (below it only descenders).
+std::vector<int> baselines(const QImage& image)
+{
+    std::vector<int> ink(image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink[y] += qGray(image.pixel(x, y)) < 110;
+    }
+    std::vector<int> found;
+    for (int y = 0; y < image.height();) {
+        if (ink[y] == 0) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < image.height() && ink[y] > 0)
+            ++y;
+        const int most = *std::max_element(ink.begin() + top, ink.begin() + y);
+        int base = y - 1;
+        while (ink[base] * 5 < most * 2)
+            --base;
+        found.push_back(base);
+    }
+    return found;
 }
 
 } // namespace
@@ -142,6 +175,48 @@ private slots:
             }
         }
         QVERIFY2(buttons > 0, "the place shows no button");
+    }
+
+    // The bank's texts, in a question's options as in its solution, set their lines the layout's
+    // line height of the type apart, as the web app does.
+    void bankTextLinesStandTheLayoutsLineHeightApart_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("scene");
+        for (const QSize size : { QSize(360, 640), QSize(1920, 1080) }) {
+            for (const QString& name : { u"question"_s, u"answer key page"_s }) {
+                const QString row = u"%1x%2 %3"_s.arg(size.width()).arg(size.height()).arg(name);
+                QTest::newRow(row.toUtf8().constData()) << size << name;
+            }
+        }
+    }
+    void bankTextLinesStandTheLayoutsLineHeightApart()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, scene);
+        WindowHarness harness(size);
+        scenes().at(scene)(harness);
+        harness.flush();
+        const scene::Layout layout = qt::widgets::theme::layoutFor(size);
+        const double pitch = layout.bodyPx * layout.lineHeight;
+        int pairs = 0;
+        for (auto* text : harness.window.findChildren<qt::widgets::RichText*>()) {
+            if (!text->isVisible() || text->text().contains(u"<table"_s))
+                continue;
+            QCOMPARE(text->font().pixelSize(), layout.bodyPx);
+            const std::vector<int> lines = baselines(text->grab().toImage());
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                const int apart = lines[i] - lines[i - 1];
+                if (apart > 1.3 * pitch)
+                    continue; // a paragraph's end
+                ++pairs;
+                QVERIFY2(qAbs(apart - pitch) <= 1.0,
+                    qPrintable(u"lines %1 px apart in \"%2\", not %3"_s.arg(apart)
+                                   .arg(text->text().left(40))
+                                   .arg(pitch)));
+            }
+        }
+        QVERIFY2(pairs > 0, "no text of the bank runs over lines");
     }
 };
 
