@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,7 @@ struct Settings {
     bool verbose = false; // each tap's timing on the error output
     bool tapsOnly = false; // the window's taps alone, for quick turns while working on them
     int startups = 0; // with more than 0: that many warm start-ups of each, and nothing else
+    int resizes = 0; // with more than 0: that many rounds of the resize road, and nothing else
 };
 
 std::vector<std::string> environmentFor(const Settings& settings)
@@ -284,6 +286,169 @@ void measureStartups(XWatch& x, const std::vector<std::pair<std::string, Setting
     }
 }
 
+// A window resized through the X protocol, as a user's drag resizes it: from full HD to a
+// laptop's size, a phone's and back. After each step the window's picture is grabbed every
+// ~16 ms for a second and held against the one it settles on.
+constexpr std::pair<int, int> kResizeRoad[]
+    = { { 1920, 1080 }, { 1280, 800 }, { 360, 640 }, { 1280, 800 }, { 1920, 1080 } };
+constexpr auto kResizeWatch = 1s;
+constexpr auto kGrabEvery = 16ms;
+
+// A picture shrunk to the mean of each 8x8 block: enough to tell a layout from another, small
+// enough to keep a second's worth.
+struct Thumbnail {
+    int width = 0;
+    int height = 0;
+    std::vector<std::array<int, 3>> blocks;
+};
+
+Thumbnail thumbnailOf(const bench::Picture& picture)
+{
+    constexpr int kBlock = 8;
+    Thumbnail made { picture.width / kBlock, picture.height / kBlock, {} };
+    made.blocks.resize(static_cast<std::size_t>(made.width) * made.height);
+    for (int y = 0; y < made.height * kBlock; ++y) {
+        for (int x = 0; x < made.width * kBlock; ++x) {
+            const uint32_t pixel = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+            auto& block
+                = made.blocks[static_cast<std::size_t>(y / kBlock) * made.width + x / kBlock];
+            for (int channel = 0; channel < 3; ++channel)
+                block[channel] += static_cast<int>((pixel >> (16 - 8 * channel)) & 0xff);
+        }
+    }
+    for (auto& block : made.blocks) {
+        for (int& channel : block)
+            channel /= kBlock * kBlock;
+    }
+    return made;
+}
+
+// The share of blocks that differ between two thumbnails; all when their sizes differ.
+double differingShare(const Thumbnail& a, const Thumbnail& b)
+{
+    if (a.width != b.width || a.height != b.height || a.blocks.empty())
+        return 1;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.blocks.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(a.blocks[i][channel] - b.blocks[i][channel]) > 8) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.blocks.size());
+}
+
+// The share of pure black pixels: the screen's black root showing through a part of the window
+// its client has not painted (nothing the app draws is pure black).
+double unpaintedShare(const bench::Picture& picture)
+{
+    if (picture.pixels.empty())
+        return 1;
+    const auto black = std::count(picture.pixels.begin(), picture.pixels.end(), 0U);
+    return static_cast<double>(black) / static_cast<double>(picture.pixels.size());
+}
+
+// One step's figures: grabs with an unpainted part (over 0.1 % black), the last of them and
+// the moment from which every grab is the settled picture (within 2 % of its blocks, room for
+// the clock's tick), in ms after the resize.
+struct ResizeFigures {
+    double grabs = 0;
+    double unpainted = 0;
+    double lastUnpaintedMs = 0;
+    double settledMs = 0;
+};
+
+std::optional<ResizeFigures> watchResize(XWatch& x, int width, int height, bool verbose)
+{
+    x.drainUntilQuiet(50ms, Clock::now() + 2s);
+    const auto begin = Clock::now();
+    x.resize(width, height);
+    std::vector<std::pair<double, Thumbnail>> grabs;
+    ResizeFigures figures;
+    for (auto next = begin; next < begin + kResizeWatch; next += kGrabEvery) {
+        std::this_thread::sleep_until(next);
+        const auto picture = x.grab();
+        if (!picture)
+            return std::nullopt;
+        const double at = ms(Clock::now() - begin);
+        if (unpaintedShare(*picture) > 0.001) {
+            ++figures.unpainted;
+            figures.lastUnpaintedMs = at;
+        }
+        grabs.emplace_back(at, thumbnailOf(*picture));
+    }
+    figures.grabs = static_cast<double>(grabs.size());
+    const Thumbnail& settled = grabs.back().second;
+    for (auto grab = grabs.rbegin(); grab != grabs.rend(); ++grab) {
+        if (differingShare(grab->second, settled) > 0.02)
+            break;
+        figures.settledMs = grab->first;
+    }
+    if (verbose) {
+        for (const auto& [at, thumbnail] : grabs) {
+            std::cerr << "  to " << width << 'x' << height << " at " << at
+                      << " ms: " << 100 * differingShare(thumbnail, settled)
+                      << " % of the settled differs\n";
+        }
+    }
+    return figures;
+}
+
+// The driven window on a question, taken along the resize road `rounds` times, beside the one
+// before where given; medians of each step's figures.
+void measureResizes(
+    XWatch& x, const std::vector<std::pair<std::string, Settings>>& subjects, int rounds)
+{
+    constexpr std::size_t kSteps = std::size(kResizeRoad) - 1;
+    // By subject and step, each round's figures.
+    std::vector<std::array<std::vector<ResizeFigures>, kSteps>> seen(subjects.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t subject = 0; subject < subjects.size(); ++subject) {
+            const Settings& settings = subjects[subject].second;
+            Child child(
+                { settings.benchApp.string() }, environmentFor(settings), Child::Pipes::Standard);
+            child.write("goto 0\n");
+            if (!x.watchWindowOf(child.pid(), Clock::now() + 20s)
+                || child.read('\n', Clock::now() + 60s) != "ok")
+                continue;
+            x.resize(kResizeRoad[0].first, kResizeRoad[0].second);
+            x.drainUntilQuiet(500ms, Clock::now() + 10s);
+            for (std::size_t step = 0; step < kSteps; ++step) {
+                const auto [width, height] = kResizeRoad[step + 1];
+                if (const auto figures = watchResize(x, width, height, settings.verbose))
+                    seen[subject][step].push_back(*figures);
+            }
+            child.stop();
+            x.forgetWindow();
+        }
+    }
+    std::printf("\nResizes by the X protocol, grabs every %d ms for %d ms after, medians of %d\n\n",
+        static_cast<int>(kGrabEvery.count()),
+        static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(kResizeWatch).count()),
+        rounds);
+    std::printf("| step | program | grabs | grabs with an unpainted part | last unpainted (ms) | "
+                "settled (ms) |\n|---|---|---:|---:|---:|---:|\n");
+    for (std::size_t step = 0; step < kSteps; ++step) {
+        for (std::size_t subject = 0; subject < subjects.size(); ++subject) {
+            const auto& rows = seen[subject][step];
+            const auto column = [&](double ResizeFigures::*figure) {
+                std::vector<double> values;
+                for (const auto& row : rows)
+                    values.push_back(row.*figure);
+                return median(values);
+            };
+            std::printf("| %dx%d to %dx%d | %s | %.0f | %.0f | %.0f | %.0f |\n",
+                kResizeRoad[step].first, kResizeRoad[step].second, kResizeRoad[step + 1].first,
+                kResizeRoad[step + 1].second, subjects[subject].first.c_str(),
+                column(&ResizeFigures::grabs), column(&ResizeFigures::unpainted),
+                column(&ResizeFigures::lastUnpaintedMs), column(&ResizeFigures::settledMs));
+        }
+    }
+}
+
 // The bare Qt window, as the app's floor: start-up, the launch and rest at its first frame,
 // then a copy that repaints a count-down once a second, as the clock does.
 Figures measureBare(XWatch& x, const Settings& settings)
@@ -484,7 +649,7 @@ std::optional<double> medianOf(const std::vector<Figures>& rounds, const std::st
 }
 
 // A private X server on a free display number, ended with the benchmark.
-std::unique_ptr<Child> startXServer(std::string& display)
+std::unique_ptr<Child> startXServer(std::string& display, const std::string& screen)
 {
     for (int number = 71; number < 99; ++number) {
         if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))
@@ -493,7 +658,7 @@ std::unique_ptr<Child> startXServer(std::string& display)
         display = ":" + std::to_string(number);
         auto server
             = std::make_unique<Child>(std::vector<std::string> { "Xvfb", display, "-screen", "0",
-                                          "1280x1024x24", "-nolisten", "tcp", "-noreset" },
+                                          screen + "x24", "-br", "-nolisten", "tcp", "-noreset" },
                 std::vector<std::string> {}, Child::Pipes::None);
         for (int i = 0; i < 100; ++i) {
             std::this_thread::sleep_for(50ms);
@@ -524,6 +689,8 @@ int main(int argc, char** argv)
     settings.tapsOnly = std::getenv("LATIHAN_BENCH_TAPS_ONLY") != nullptr;
     if (const char* startups = std::getenv("LATIHAN_BENCH_STARTUPS"))
         settings.startups = std::max(0, std::atoi(startups));
+    if (const char* resizes = std::getenv("LATIHAN_BENCH_RESIZES"))
+        settings.resizes = std::max(0, std::atoi(resizes));
     settings.bare = std::filesystem::path(argv[0]).parent_path() / "latihan-bare-qt-window";
     const bool withBare = std::filesystem::exists(settings.bare);
     const bool withBefore = argc >= 6;
@@ -533,7 +700,9 @@ int main(int argc, char** argv)
         before.benchApp = argv[5];
     }
 
-    const auto server = startXServer(settings.display);
+    // The resize road's widest step fills a full-HD screen.
+    const auto server
+        = startXServer(settings.display, settings.resizes > 0 ? "1920x1080" : "1280x1024");
     if (!server) {
         std::cerr << "window bench: could not start Xvfb\n";
         return 1;
@@ -544,11 +713,14 @@ int main(int argc, char** argv)
         std::cerr << "window bench: could not connect to Xvfb on " << settings.display << '\n';
         return 1;
     }
-    if (settings.startups > 0) {
+    if (settings.startups > 0 || settings.resizes > 0) {
         std::vector<std::pair<std::string, Settings>> subjects { { "window", settings } };
         if (withBefore)
             subjects.emplace_back("before", before);
-        measureStartups(x, subjects, settings.bare, settings.startups);
+        if (settings.startups > 0)
+            measureStartups(x, subjects, settings.bare, settings.startups);
+        else
+            measureResizes(x, subjects, settings.resizes);
         return 0;
     }
     std::vector<Figures> app;

@@ -165,4 +165,40 @@ void XWatch::release()
     xcb_flush(m_connection);
 }
 
+void XWatch::resize(int width, int height)
+{
+    const uint32_t values[] = { 0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height) };
+    xcb_configure_window(m_connection, m_window,
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+            | XCB_CONFIG_WINDOW_HEIGHT,
+        values);
+    xcb_flush(m_connection);
+}
+
+std::optional<Picture> XWatch::grab()
+{
+    xcb_get_geometry_reply_t* geometry
+        = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_window), nullptr);
+    if (!geometry)
+        return std::nullopt;
+    Picture picture { geometry->width, geometry->height, {} };
+    std::free(geometry);
+    xcb_get_image_reply_t* image = xcb_get_image_reply(m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, 0, 0,
+            static_cast<uint16_t>(picture.width), static_cast<uint16_t>(picture.height), ~0U),
+        nullptr);
+    // A depth-24 window comes as 32 bits a pixel, the byte order the server's.
+    const auto count = static_cast<std::size_t>(picture.width) * picture.height;
+    if (!image || static_cast<std::size_t>(xcb_get_image_data_length(image)) != 4 * count) {
+        std::free(image);
+        return std::nullopt;
+    }
+    picture.pixels.resize(count);
+    std::memcpy(picture.pixels.data(), xcb_get_image_data(image), 4 * count);
+    for (uint32_t& pixel : picture.pixels)
+        pixel &= 0xffffffU;
+    std::free(image);
+    return picture;
+}
+
 } // namespace bench

@@ -3,8 +3,10 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 namespace bench {
 
@@ -17,6 +19,13 @@ struct Damage {
     int y = 0;
     int width = 0;
     int height = 0;
+};
+
+// What a window shows on the screen: its pixels as 0xRRGGBB, rows from the top.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
 };
 
 // The benchmark's view of the X server: which top-level window a process maps, what that
@@ -43,6 +52,11 @@ public:
     void press(int x, int y);
     void release();
     void forgetWindow();
+    // Moves the watched window to the screen's corner at this size, as a window manager would
+    // on the user's drag; no window manager runs, so the server applies it at once.
+    void resize(int width, int height);
+    // What the watched window shows now, or none when the server will not say.
+    std::optional<Picture> grab();
     // Where the watched window stands on the screen.
     int originX() const { return m_originX; }
     int originY() const { return m_originY; }

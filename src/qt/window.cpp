@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "qt/platform/qt_platform.h"
+#include "qt/platform/window_fill.h"
 #include "qt/widgets/answer_sheet.h"
 #include "qt/widgets/corner_menu_view.h"
 #include "qt/widgets/prompt_view.h"
@@ -460,6 +461,13 @@ void Window::resizeEvent(QResizeEvent* event)
 {
     applyLayout(widgets::theme::layoutFor(event->size()));
     QWidget::resizeEvent(event);
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    // The native window exists by now and is not yet mapped: it takes the paper as its fill.
+    platform::fillUncoveredWith(*this, widgets::theme::kPaper);
+    QWidget::showEvent(event);
 }
 
 } // namespace qt

@@ -75,6 +75,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // The window's close button asks, as a key does; only the app's leave or the end of the
     // session closes the window.
     void closeEvent(QCloseEvent* event) override;

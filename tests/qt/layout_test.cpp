@@ -4,9 +4,15 @@
 #include "qt/widgets/buttons.h"
 #include "qt/widgets/corner_menu_view.h"
 #include "qt/widgets/prompt_view.h"
+#include "qt/widgets/rich_text.h"
+#include "qt/widgets/theme.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using testing_support::scenes;
@@ -60,6 +66,33 @@ void checkShown(WindowHarness& harness, const stage::Sequence& sequence, const s
     }
 }
 
+// The baselines of the lines of text in `image`, from the top: in each run of rows with ink,
+// the lowest row that most of its letters reach (below it only descenders).
+std::vector<int> baselines(const QImage& image)
+{
+    std::vector<int> ink(image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink[y] += qGray(image.pixel(x, y)) < 110;
+    }
+    std::vector<int> found;
+    for (int y = 0; y < image.height();) {
+        if (ink[y] == 0) {
+            ++y;
+            continue;
+        }
+        const int top = y;
+        while (y < image.height() && ink[y] > 0)
+            ++y;
+        const int most = *std::max_element(ink.begin() + top, ink.begin() + y);
+        int base = y - 1;
+        while (ink[base] * 5 < most * 2)
+            --base;
+        found.push_back(base);
+    }
+    return found;
+}
+
 } // namespace
 
 // The window's layout at a phone's size and at full HD.
@@ -90,36 +123,50 @@ private slots:
         checkShown(harness, harness.main(), {});
     }
 
-    // A dialog's or panel's answers are read at a glance: no button label breaks over lines.
-    void everyPromptButtonSaysItsAnswerOnOneLine_data()
+    // A dialog's or panel's answers and the top bar's action are read at a glance: no button
+    // label there breaks over lines.
+    void everyPromptAndBarButtonSaysItsAnswerOnOneLine_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("inBar");
         for (const QSize size : { QSize(360, 640), QSize(1280, 800), QSize(1920, 1080) }) {
+            const auto add = [&](const QString& name, bool inBar) {
+                const QString row = u"%1x%2 %3%4"_s.arg(size.width())
+                                        .arg(size.height())
+                                        .arg(name, inBar ? u" bar"_s : QString());
+                QTest::newRow(row.toUtf8().constData()) << size << name << inBar;
+            };
             for (const QString& name : { u"stop dialog"_s, u"exit dialog on the score screen"_s,
                      u"score with retry prompt"_s, u"menu exit panel"_s, u"menu start panel"_s,
-                     u"menu confirmation in an attempt"_s, u"time up"_s }) {
-                const QString row = u"%1x%2 %3"_s.arg(size.width()).arg(size.height()).arg(name);
-                QTest::newRow(row.toUtf8().constData()) << size << name;
-            }
+                     u"menu confirmation in an attempt"_s, u"time up"_s })
+                add(name, false);
+            for (const QString& name : { u"question"_s, u"essay"_s, u"answer key page"_s })
+                add(name, true);
         }
     }
-    void everyPromptButtonSaysItsAnswerOnOneLine()
+    void everyPromptAndBarButtonSaysItsAnswerOnOneLine()
     {
         QFETCH(QSize, size);
         QFETCH(QString, scene);
+        QFETCH(bool, inBar);
         WindowHarness harness(size);
         scenes().at(scene)(harness);
         harness.flush();
-        int buttons = 0;
         // The widgets' classes have no meta-objects of their own, so they are told apart here.
+        const auto inPlace = [inBar](const QWidget* widget) {
+            for (const QWidget* up = widget; up; up = up->parentWidget()) {
+                if (inBar ? up->objectName() == u"topBar"_s
+                          : dynamic_cast<const qt::widgets::PromptView*>(up) != nullptr
+                            || dynamic_cast<const qt::widgets::CornerMenuView*>(up) != nullptr)
+                    return true;
+            }
+            return false;
+        };
+        int buttons = 0;
         for (const QWidget* widget : harness.window.findChildren<QWidget*>()) {
             const auto* button = dynamic_cast<const qt::widgets::WrappingButton*>(widget);
-            bool inPrompt = false;
-            for (const QWidget* up = widget; up && !inPrompt; up = up->parentWidget())
-                inPrompt = dynamic_cast<const qt::widgets::PromptView*>(up) != nullptr
-                    || dynamic_cast<const qt::widgets::CornerMenuView*>(up) != nullptr;
-            if (button && inPrompt && button->isVisible()) {
+            if (button && button->isVisible() && inPlace(button)) {
                 ++buttons;
                 const auto* label = button->findChild<QLabel*>();
                 QVERIFY2(
@@ -127,7 +174,49 @@ private slots:
                     qPrintable(button->text() + u" breaks over lines"_s));
             }
         }
-        QVERIFY2(buttons > 0, "the scene shows no prompt with buttons");
+        QVERIFY2(buttons > 0, "the place shows no button");
+    }
+
+    // The bank's texts, in a question's options as in its solution, set their lines the layout's
+    // line height of the type apart, as the web app does.
+    void bankTextLinesStandTheLayoutsLineHeightApart_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("scene");
+        for (const QSize size : { QSize(360, 640), QSize(1920, 1080) }) {
+            for (const QString& name : { u"question"_s, u"answer key page"_s }) {
+                const QString row = u"%1x%2 %3"_s.arg(size.width()).arg(size.height()).arg(name);
+                QTest::newRow(row.toUtf8().constData()) << size << name;
+            }
+        }
+    }
+    void bankTextLinesStandTheLayoutsLineHeightApart()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, scene);
+        WindowHarness harness(size);
+        scenes().at(scene)(harness);
+        harness.flush();
+        const scene::Layout layout = qt::widgets::theme::layoutFor(size);
+        const double pitch = layout.bodyPx * layout.lineHeight;
+        int pairs = 0;
+        for (auto* text : harness.window.findChildren<qt::widgets::RichText*>()) {
+            if (!text->isVisible() || text->text().contains(u"<table"_s))
+                continue;
+            QCOMPARE(text->font().pixelSize(), layout.bodyPx);
+            const std::vector<int> lines = baselines(text->grab().toImage());
+            for (std::size_t i = 1; i < lines.size(); ++i) {
+                const int apart = lines[i] - lines[i - 1];
+                if (apart > 1.3 * pitch)
+                    continue; // a paragraph's end
+                ++pairs;
+                QVERIFY2(qAbs(apart - pitch) <= 1.0,
+                    qPrintable(u"lines %1 px apart in \"%2\", not %3"_s.arg(apart)
+                                   .arg(text->text().left(40))
+                                   .arg(pitch)));
+            }
+        }
+        QVERIFY2(pairs > 0, "no text of the bank runs over lines");
     }
 };
 

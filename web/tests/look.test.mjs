@@ -43,9 +43,12 @@ let url;
 let chromium;
 
 // A browser of its own, with a blank page (the lab) that scales and compares pictures; the
-// page in front of it is the one a test looks at, so its timers run unthrottled.
+// page in front of it is the one a test looks at, so its timers run unthrottled. It reports a
+// mouse, as a desktop does (headless it would report no pointer); a page with touch reports a
+// touch screen.
+const mouse = '--blink-settings=primaryHoverType=2,availableHoverTypes=2,primaryPointerType=4,availablePointerTypes=4';
 async function launch() {
-  const browser = await launchChromium();
+  const browser = await launchChromium([mouse]);
   return { browser, lab: await browser.newPage() };
 }
 
@@ -353,6 +356,24 @@ test('an option under the pointer takes a light tint, not the edge of a chosen o
   await page.close();
 });
 
+// A tap on a touch screen sends the mouse's events too, which leave whatever lies under the
+// finger hovered until the next tap; a screen that cannot hover shows that as nothing.
+test('an option hovered on a touch screen takes no tint', async () => {
+  const { page, errors } = await open(sizes[0]);
+  assert.ok(await page.evaluate(() => matchMedia('(hover: none)').matches));
+  await scenes['question'](page);
+  const option = await page.$('.options button');
+  await option.evaluate((button) => button.scrollIntoView({ block: 'start' }));
+  const fill = () => option.evaluate((button) => getComputedStyle(button).backgroundColor);
+  const rest = await fill();
+  const box = await option.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  assert.ok(await option.evaluate((button) => button.matches(':hover')));
+  assert.equal(await fill(), rest);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('the time warning at ten minutes left moves no option', async () => {
   for (const size of sizes.slice(0, 2)) {
     // The page's clock can be put forward, as the hours of a test would pass.
@@ -393,6 +414,33 @@ test('on an answer key page every option\'s text starts at the same place, tagge
     assert.deepEqual(lines.map((line) => line.left), lines.map(() => lines[0].left), `at ${size.width}x${size.height}`);
     assert.deepEqual(errors, []);
     await page.close();
+  }
+});
+
+test('every label in the top bar and the corner button stands on one line, at every size', async () => {
+  // A label's lines: the line boxes its text runs over, one per height at which a piece stands.
+  const wrapped = (page) => page.$$eval('.bar .btn, .bar .clock, .btn.corner-button', (labels) => labels.flatMap((label) => {
+    const middles = [];
+    const texts = document.createTreeWalker(label, NodeFilter.SHOW_TEXT);
+    while (texts.nextNode()) {
+      const range = document.createRange();
+      range.selectNodeContents(texts.currentNode);
+      for (const piece of range.getClientRects()) if (piece.width > 0) middles.push(piece.top + piece.height / 2);
+    }
+    middles.sort((a, b) => a - b);
+    const lines = middles.filter((middle, index) => index === 0 || middle - middles[index - 1] > 4).length;
+    return lines > 1 ? [`${label.textContent} on ${lines} lines`] : [];
+  }));
+  for (const size of sizes) {
+    for (const scene of ['question', 'answer key page']) {
+      const { page, errors } = await open(size);
+      await scenes[scene](page);
+      await still(page);
+      assert.ok(await page.$('.bar .btn, .bar .clock'), `${scene} has nothing in its bar`);
+      assert.deepEqual(await wrapped(page), [], `${scene} at ${size.width}x${size.height}`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    }
   }
 });
 

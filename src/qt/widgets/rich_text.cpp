@@ -1,10 +1,13 @@
 #include "qt/widgets/rich_text.h"
 
+#include "qt/widgets/theme.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <cmath>
@@ -14,16 +17,33 @@ namespace qt::widgets {
 namespace {
     constexpr std::size_t kRememberedWidths = 12;
 
+    qreal linePitchOf(const QTextDocument& document)
+    {
+        return document.begin().blockFormat().lineHeight();
+    }
+
+    // Every line of every paragraph and table cell one pitch below the last, as the web's
+    // line height sets them.
+    void setLinePitch(QTextDocument& document, qreal pitch)
+    {
+        QTextBlockFormat format;
+        format.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            QTextCursor(block).mergeBlockFormat(format);
+    }
+
     std::unique_ptr<QTextDocument> makeDocument(
-        const QString& html, const QFont& font, Qt::Alignment alignment)
+        const QString& html, const QFont& font, Qt::Alignment alignment, qreal pitch)
     {
         auto document = std::make_unique<QTextDocument>();
+        document->setUndoRedoEnabled(false);
         document->setDocumentMargin(0);
         document->setDefaultFont(font);
         QTextOption option(alignment & Qt::AlignHorizontal_Mask);
         option.setWrapMode(QTextOption::WordWrap);
         document->setDefaultTextOption(option);
         document->setHtml(html);
+        setLinePitch(*document, pitch);
         // Keeps each line's shaped glyphs after layout, so that painting only draws them.
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
             block.layout()->setCacheEnabled(true);
@@ -67,15 +87,23 @@ RichText::RichText(const QString& html, QWidget* parent)
 
 QTextDocument& RichText::document(std::unique_ptr<QTextDocument>& slot) const
 {
+    const qreal pitch = linePitch();
     if (!slot) {
-        slot = makeDocument(m_html, font(), alignment());
-    } else if (slot->defaultFont() != font()) {
-        // The style sheet changed the font since.
+        slot = makeDocument(m_html, font(), alignment(), pitch);
+    } else if (slot->defaultFont() != font() || linePitchOf(*slot) != pitch) {
+        // The style sheet changed the font since, or the window its layout.
         slot->setDefaultFont(font());
+        setLinePitch(*slot, pitch);
         m_heights.clear();
         m_naturalWidth = -1;
     }
     return *slot;
+}
+
+qreal RichText::linePitch() const
+{
+    const int pixels = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+    return pixels * theme::layoutOf(*this).lineHeight;
 }
 
 int RichText::textWidth() const

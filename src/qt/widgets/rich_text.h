@@ -50,6 +50,8 @@ protected:
 
 private:
     QTextDocument& document(std::unique_ptr<QTextDocument>& slot) const;
+    // The distance from one line's baseline to the next: the layout's line height of the type.
+    qreal linePitch() const;
     int textWidth() const;
     void layOut(QTextDocument& text, int width) const;
     void draw(QPainter& painter, QTextDocument& text, const QRectF& clip) const;
