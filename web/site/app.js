@@ -403,4 +403,31 @@
   }
 
   window.Module = { latihan };
+  // The app's code is asked for once the page has loaded and its largest paint has been shown
+  // since, so that neither the code's download nor its handling comes before the first screen's
+  // paint. A browser that reports no such paint asks a frame after the load, or a second after
+  // it when the paint came before. The one file holds its code inside.
+  let asked = false;
+  function askForCode() {
+    if (asked || window.latihanFiles) return;
+    asked = true;
+    const code = document.createElement('script');
+    code.src = 'latihan.js';
+    document.body.appendChild(code);
+  }
+  const reportsPaints = (PerformanceObserver.supportedEntryTypes || []).includes('largest-contentful-paint');
+  let loadedAt = Infinity;
+  if (reportsPaints) {
+    const paints = new PerformanceObserver((list) => {
+      if (!list.getEntries().some((paint) => paint.startTime >= loadedAt)) return;
+      paints.disconnect();
+      askForCode();
+    });
+    paints.observe({ type: 'largest-contentful-paint' });
+  }
+  window.addEventListener('load', () => {
+    loadedAt = performance.now();
+    if (reportsPaints) setTimeout(askForCode, 1000);
+    else requestAnimationFrame(() => setTimeout(askForCode, 0));
+  });
 })();

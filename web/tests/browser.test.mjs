@@ -161,6 +161,24 @@ test('on a phone whose start-up is slower than a frame of the opening, the openi
   await page.close();
 });
 
+test('the app\'s code is asked for only after the first screen is painted, and no larger paint follows', async () => {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.largestPaints = [];
+    new PerformanceObserver((list) => window.largestPaints.push(...list.getEntries().map((paint) => paint.startTime)))
+      .observe({ type: 'largest-contentful-paint', buffered: true });
+  });
+  await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
+  await page.goto(url);
+  // The opening has played to the title: every paint it makes is behind.
+  await button(page, 'Mulai');
+  const { paints, code } = await page.evaluate(() => ({ paints: window.largestPaints,
+    code: performance.getEntriesByName(new URL('latihan.js', location.href).href)[0].startTime }));
+  assert.ok(paints.length > 0, 'the first screen is painted');
+  assert.ok(Math.max(...paints) < code, `largest paints at ${paints} ms, the code asked for at ${code} ms`);
+  await page.close();
+});
+
 test('each of the four packages plays to the end on a phone, scored from the bank', async () => {
   const { page, errors } = await openPhone();
   const requested = new Set();
