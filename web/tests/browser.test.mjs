@@ -179,6 +179,20 @@ test('the app\'s code is asked for only after the first screen is painted, and n
   await page.close();
 });
 
+test('a browser that reports no largest paint still gets the app\'s code after the load', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(PerformanceObserver, 'supportedEntryTypes', { get: () => [] });
+  });
+  await page.goto(url);
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('each of the four packages plays to the end on a phone, scored from the bank', async () => {
   const { page, errors } = await openPhone();
   const requested = new Set();
