@@ -403,10 +403,10 @@
   }
 
   window.Module = { latihan };
-  // The app's code is asked for once the page has loaded and its largest paint has been shown
-  // since, so that neither the code's download nor its handling comes before the first screen's
+  // The app's code is asked for once the page has loaded and the browser has shown its largest
+  // paint, so that neither the code's download nor its handling comes before the first screen's
   // paint. A browser that reports no such paint asks a frame after the load, or a second after
-  // it when the paint came before. The one file holds its code inside.
+  // it when no paint is reported. The one file holds its code inside.
   let asked = false;
   function askForCode() {
     if (asked || window.latihanFiles) return;
@@ -416,18 +416,26 @@
     document.body.appendChild(code);
   }
   const reportsPaints = (PerformanceObserver.supportedEntryTypes || []).includes('largest-contentful-paint');
-  let loadedAt = Infinity;
+  let loaded = false;
+  let painted = false;
+  const askOnceShown = () => {
+    if (loaded && painted) askForCode();
+  };
   if (reportsPaints) {
-    const paints = new PerformanceObserver((list) => {
-      if (!list.getEntries().some((paint) => paint.startTime >= loadedAt)) return;
+    const paints = new PerformanceObserver(() => {
       paints.disconnect();
-      askForCode();
+      painted = true;
+      askOnceShown();
     });
     paints.observe({ type: 'largest-contentful-paint' });
   }
   window.addEventListener('load', () => {
-    loadedAt = performance.now();
-    if (reportsPaints) setTimeout(askForCode, 1000);
-    else requestAnimationFrame(() => setTimeout(askForCode, 0));
+    loaded = true;
+    if (!reportsPaints) {
+      requestAnimationFrame(() => setTimeout(askForCode, 0));
+      return;
+    }
+    askOnceShown();
+    setTimeout(askForCode, 1000);
   });
 })();

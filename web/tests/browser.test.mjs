@@ -179,6 +179,26 @@ test('the app\'s code is asked for only after the first screen is painted, and n
   await page.close();
 });
 
+test('a load held back past the first screen\'s paint asks for the app\'s code at once', async () => {
+  const page = await browser.newPage();
+  // A picture that arrives late keeps the load back well after the first paint.
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.url().endsWith('/held-back.svg')) return request.continue();
+    setTimeout(() => request.respond({ contentType: 'image/svg+xml', body: '<svg xmlns="http://www.w3.org/2000/svg"/>' }), 400);
+  });
+  await page.evaluateOnNewDocument(() => document.addEventListener('DOMContentLoaded', () => {
+    document.body.appendChild(Object.assign(document.createElement('img'), { src: 'held-back.svg' }));
+  }));
+  await page.goto(url);
+  await button(page, 'Mulai');
+  const { code, load } = await page.evaluate(() => ({ load: performance.getEntriesByType('navigation')[0].loadEventEnd,
+    code: performance.getEntriesByName(new URL('latihan.js', location.href).href)[0].startTime }));
+  assert.ok(load > 400, `the load came at ${load} ms`);
+  assert.ok(code - load < 500, `loaded at ${load} ms, the code asked for at ${code} ms`);
+  await page.close();
+});
+
 test('a browser that reports no largest paint still gets the app\'s code after the load', async () => {
   const page = await browser.newPage();
   const errors = [];
@@ -189,6 +209,10 @@ test('a browser that reports no largest paint still gets the app\'s code after t
   await page.goto(url);
   await tap(page, 'Mulai');
   await tap(page, 'UN, Ujian Nasional');
+  // A frame after the load, well before the second that waits for a paint report.
+  const { code, load } = await page.evaluate(() => ({ load: performance.getEntriesByType('navigation')[0].loadEventEnd,
+    code: performance.getEntriesByName(new URL('latihan.js', location.href).href)[0].startTime }));
+  assert.ok(code - load < 500, `loaded at ${load} ms, the code asked for at ${code} ms`);
   assert.deepEqual(errors, []);
   await page.close();
 });
