@@ -180,7 +180,9 @@ test('the app\'s code is asked for only after the first screen is painted, and n
 });
 
 test('a load held back past the first screen\'s paint asks for the app\'s code at once', async () => {
-  const page = await browser.newPage();
+  // A context of its own: no service worker from an earlier visit answers the page.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   // A picture that arrives late keeps the load back well after the first paint.
   await page.setRequestInterception(true);
   page.on('request', (request) => {
@@ -196,7 +198,7 @@ test('a load held back past the first screen\'s paint asks for the app\'s code a
     code: performance.getEntriesByName(new URL('latihan.js', location.href).href)[0].startTime }));
   assert.ok(load > 400, `the load came at ${load} ms`);
   assert.ok(code - load < 500, `loaded at ${load} ms, the code asked for at ${code} ms`);
-  await page.close();
+  await context.close();
 });
 
 test('a browser that reports no largest paint still gets the app\'s code after the load', async () => {
