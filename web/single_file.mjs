@@ -70,14 +70,14 @@ const replaceOnce = (from, to) => {
 replaceOnce('<link rel="manifest" href="manifest.webmanifest">\n', '');
 replaceOnce('href="icon.svg"', `href="${dataUri('icon.svg', 'image/svg+xml')}"`);
 replaceOnce('href="icon-180.png"', `href="${dataUri('icon-180.png', 'image/png')}"`);
-replaceOnce('<script src="latihan.js" async></script>',
+replaceOnce('</body>',
   fileBlocks
   + dataBlock('id="latihan-wasm"', read('latihan.wasm').toString('base64'))
   + '<script>\n'
   + `window.latihanFiles = (${filesInBlocks})();\n`
   + `Module.instantiateWasm = (${instantiateInPieces})(document.getElementById('latihan-wasm'));\n`
   + '</script>\n'
-  + `<script>\n${scriptText(read('latihan.js').toString())}</script>`);
+  + `<script>\n${scriptText(read('latihan.js').toString())}</script>\n</body>`);
 // The policy names each inline script by its hash: the one file's scripts are inline, so its
 // own hashes replace the site's.
 const hashes = [...page.matchAll(/<script>([\s\S]*?)<\/script>/g)]

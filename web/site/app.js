@@ -432,4 +432,39 @@
   }
 
   window.Module = { latihan };
+  // The app's code is asked for once the page has loaded and the browser has shown its largest
+  // paint, so that neither the code's download nor its handling comes before the first screen's
+  // paint. A browser that reports no such paint asks a frame after the load, or a second after
+  // it when no paint is reported. The one file holds its code inside.
+  let asked = false;
+  function askForCode() {
+    if (asked || window.latihanFiles) return;
+    asked = true;
+    const code = document.createElement('script');
+    code.src = 'latihan.js';
+    document.body.appendChild(code);
+  }
+  const reportsPaints = (PerformanceObserver.supportedEntryTypes || []).includes('largest-contentful-paint');
+  let loaded = false;
+  let painted = false;
+  const askOnceShown = () => {
+    if (loaded && painted) askForCode();
+  };
+  if (reportsPaints) {
+    const paints = new PerformanceObserver(() => {
+      paints.disconnect();
+      painted = true;
+      askOnceShown();
+    });
+    paints.observe({ type: 'largest-contentful-paint' });
+  }
+  window.addEventListener('load', () => {
+    loaded = true;
+    if (!reportsPaints) {
+      requestAnimationFrame(() => setTimeout(askForCode, 0));
+      return;
+    }
+    askOnceShown();
+    setTimeout(askForCode, 1000);
+  });
 })();

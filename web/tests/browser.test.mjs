@@ -161,6 +161,64 @@ test('on a phone whose start-up is slower than a frame of the opening, the openi
   await page.close();
 });
 
+test('the app\'s code is asked for only after the first screen is painted, and no larger paint follows', async () => {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.largestPaints = [];
+    new PerformanceObserver((list) => window.largestPaints.push(...list.getEntries().map((paint) => paint.startTime)))
+      .observe({ type: 'largest-contentful-paint', buffered: true });
+  });
+  await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
+  await page.goto(url);
+  // The opening has played to the title: every paint it makes is behind.
+  await button(page, 'Mulai');
+  const { paints, code } = await page.evaluate(() => ({ paints: window.largestPaints,
+    code: performance.getEntriesByName(new URL('latihan.js', location.href).href)[0].startTime }));
+  assert.ok(paints.length > 0, 'the first screen is painted');
+  assert.ok(Math.max(...paints) < code, `largest paints at ${paints} ms, the code asked for at ${code} ms`);
+  await page.close();
+});
+
+test('a load held back past the first screen\'s paint asks for the app\'s code at once', async () => {
+  // A context of its own: no service worker from an earlier visit answers the page.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  // A picture that arrives late keeps the load back well after the first paint.
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.url().endsWith('/held-back.svg')) return request.continue();
+    setTimeout(() => request.respond({ contentType: 'image/svg+xml', body: '<svg xmlns="http://www.w3.org/2000/svg"/>' }), 400);
+  });
+  await page.evaluateOnNewDocument(() => document.addEventListener('DOMContentLoaded', () => {
+    document.body.appendChild(Object.assign(document.createElement('img'), { src: 'held-back.svg' }));
+  }));
+  await page.goto(url);
+  await button(page, 'Mulai');
+  const { code, load } = await page.evaluate(() => ({ load: performance.getEntriesByType('navigation')[0].loadEventEnd,
+    code: performance.getEntriesByName(new URL('latihan.js', location.href).href)[0].startTime }));
+  assert.ok(load > 400, `the load came at ${load} ms`);
+  assert.ok(code - load < 500, `loaded at ${load} ms, the code asked for at ${code} ms`);
+  await context.close();
+});
+
+test('a browser that reports no largest paint still gets the app\'s code after the load', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(PerformanceObserver, 'supportedEntryTypes', { get: () => [] });
+  });
+  await page.goto(url);
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  // A frame after the load, well before the second that waits for a paint report.
+  const { code, load } = await page.evaluate(() => ({ load: performance.getEntriesByType('navigation')[0].loadEventEnd,
+    code: performance.getEntriesByName(new URL('latihan.js', location.href).href)[0].startTime }));
+  assert.ok(code - load < 500, `loaded at ${load} ms, the code asked for at ${code} ms`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('each of the four packages plays to the end on a phone, scored from the bank', async () => {
   const { page, errors } = await openPhone();
   const requested = new Set();
