@@ -128,6 +128,11 @@ std::optional<model::Option> Face::chosenOption(PackageId package, int number) c
     return packages::chosenOption(m_stage.main(), packages::infoOf(package), number);
 }
 
+std::optional<model::Option> Face::markedOption(const stage::Control& mark)
+{
+    return mark.sequence() ? packages::optionAtMark(mark.sequence()->position()) : std::nullopt;
+}
+
 model::SheetCounts Face::sheet(PackageId package) const
 {
     return packages::countSheet(m_stage.main(), packages::infoOf(package), items(package));

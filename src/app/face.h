@@ -61,6 +61,8 @@ public:
 
     // The option marked for question `number` on the current screen's answer sheet.
     std::optional<model::Option> chosenOption(model::PackageId package, int number) const;
+    // The option marked on this answer mark's control, read off it without a lookup by name.
+    static std::optional<model::Option> markedOption(const stage::Control& mark);
     model::SheetCounts sheet(model::PackageId package) const;
     // The topics that lost the most questions on the answer sheet, at most three, the largest
     // share lost first and equal shares in the topic list's order; none when every answer

@@ -488,7 +488,7 @@ namespace {
             for (const LiveControl* mark : marks) {
                 Cell cell;
                 cell.number = mark->role.number;
-                const auto chosen = m_face.chosenOption(package, cell.number);
+                const auto chosen = app::Face::markedOption(*mark->control);
                 cell.letter = chosen ? words::letter(*chosen) : std::string();
                 cell.current = cell.number == current;
                 cell.opensPage = opensPage;
