@@ -61,6 +61,13 @@ async function tapOption(page, letter) {
   await option.evaluate((element) => element.scrollIntoView({ block: 'center' }));
   await option.click();
 }
+// From the title to the first question of a UN package.
+async function startUN(page, name) {
+  await tap(page, 'Mulai');
+  await tap(page, 'UN, Ujian Nasional');
+  await tap(page, name);
+  await tap(page, 'Mulai mengerjakan');
+}
 // Polls a check the test makes on its own side until it holds.
 async function until(check, what) {
   for (const start = Date.now(); !check(); await new Promise((done) => setTimeout(done, 20))) {
@@ -265,10 +272,7 @@ test('each of the four packages plays to the end on a phone, scored from the ban
 
 test('a tap on an option changes only what it changed: the rest of the page stands as the same nodes, untouched', async () => {
   const { page, errors } = await openPhone();
-  await tap(page, 'Mulai');
-  await tap(page, 'UN, Ujian Nasional');
-  await tap(page, 'UN Paket 01');
-  await tap(page, 'Mulai mengerjakan');
+  await startUN(page, 'UN Paket 01');
   await tapOption(page, 'A');
   await shows(page, 'Soal 2 dari 50');
   await page.evaluate(() => {
@@ -332,10 +336,7 @@ test('the one file plays a whole package from file://, its pictures inside it', 
   });
   await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
   await page.goto(singleFile);
-  await tap(page, 'Mulai');
-  await tap(page, 'UN, Ujian Nasional');
-  await tap(page, 'UN Paket 01');
-  await tap(page, 'Mulai mengerjakan');
+  await startUN(page, 'UN Paket 01');
   const keys = bankKeys('geo');
   const pictured = bank('geo').findIndex((question) => question.picture);
   for (const [index, key] of keys.entries()) {
@@ -359,10 +360,7 @@ test('on a question the one file holds no more script heap than the site: its wa
     const page = await browser.newPage();
     await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
     await page.goto(address);
-    await tap(page, 'Mulai');
-    await tap(page, 'UN, Ujian Nasional');
-    await tap(page, 'UN Paket 01');
-    await tap(page, 'Mulai mengerjakan');
+    await startUN(page, 'UN Paket 01');
     await shows(page, 'Soal 1 dari 50');
     const client = await page.createCDPSession();
     await client.send('Performance.enable');
@@ -379,10 +377,7 @@ test('on a question the one file holds no more script heap than the site: its wa
 
 test('the corner menu switches package mid-attempt, and the back gesture opens the dialog', async () => {
   const { page, errors } = await openPhone();
-  await tap(page, 'Mulai');
-  await tap(page, 'UN, Ujian Nasional');
-  await tap(page, 'UN Paket 02');
-  await tap(page, 'Mulai mengerjakan');
+  await startUN(page, 'UN Paket 02');
   await shows(page, 'Soal 1 dari 50');
 
   await tap(page, 'Menu');
