@@ -366,9 +366,14 @@ test('an option hovered on a touch screen takes no tint', async () => {
   await option.evaluate((button) => button.scrollIntoView({ block: 'start' }));
   const fill = () => option.evaluate((button) => getComputedStyle(button).backgroundColor);
   const rest = await fill();
-  const box = await option.boundingBox();
-  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  assert.ok(await option.evaluate((button) => button.matches(':hover')));
+  // The page may still settle after the scroll: the pointer is moved until the option is under it.
+  const hovered = () => option.evaluate((button) => new Promise((done) =>
+    requestAnimationFrame(() => requestAnimationFrame(() => done(button.matches(':hover'))))));
+  for (let tries = 0; tries < 20 && !await hovered(); ++tries) {
+    const box = await option.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2 + (tries % 2));
+  }
+  assert.ok(await hovered());
   assert.equal(await fill(), rest);
   assert.deepEqual(errors, []);
   await page.close();
