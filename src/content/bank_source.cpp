@@ -73,7 +73,7 @@ bool BankSource::awaitsFile(std::string_view suffix) const
     if (isRead(suffix))
         return false;
     const std::size_t index = ruleIndex(suffix);
-    const std::string fileName = m_rules[index].suffix + ".json";
+    const std::string fileName = m_rules[index].fileName();
     return !m_received[index]
         && std::none_of(m_files.begin(), m_files.end(),
             [&](const File& file) { return file.path == fileName; });

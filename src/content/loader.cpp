@@ -741,7 +741,7 @@ struct PackageReading::State {
 
 PackageReading::PackageReading(std::span<const File> files, const PackageRules& rules)
 {
-    const std::string fileName = rules.suffix + ".json";
+    const std::string fileName = rules.fileName();
     const auto file = std::find_if(
         files.begin(), files.end(), [&](const File& f) { return f.path == fileName; });
     if (file == files.end())
@@ -751,8 +751,7 @@ PackageReading::PackageReading(std::span<const File> files, const PackageRules& 
 
 PackageReading::PackageReading(
     std::string_view bytes, std::span<const File> files, const PackageRules& rules)
-    : m_state(
-        std::make_unique<State>(State { bytes, FileChecker(rules.suffix + ".json", rules, files) }))
+    : m_state(std::make_unique<State>(State { bytes, FileChecker(rules.fileName(), rules, files) }))
 {
 }
 

@@ -17,6 +17,8 @@ struct PackageRules {
     int essayCount = 0;
     std::vector<int> questionPanes; // question numbers with a pane on their question screen
     std::vector<int> reviewPanes; // item numbers with a pane on their answer key page
+
+    std::string fileName() const { return suffix + ".json"; }
 };
 
 // A bank that breaks a rule; the message names the file, the item and the fault.
