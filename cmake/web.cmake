@@ -19,4 +19,9 @@ add_link_options(-fwasm-exceptions)
 add_compile_options(-flto)
 add_link_options(-flto)
 
+# The smallest code for the phone to download; the app asks no type of its objects at run time,
+# and the loader's exceptions keep the type information their catches need.
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+add_compile_options(-fno-rtti)
+
 find_program(NODE_EXECUTABLE node REQUIRED)

@@ -4,9 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <locale>
 #include <span>
-#include <sstream>
 #include <vector>
 
 namespace content {
@@ -85,15 +83,58 @@ namespace {
         return out;
     }
 
-    // A finite number written the way SVG writes one, or none; read in the classic locale,
-    // whatever locale the app runs in.
+    // The digits at the front of the text, taken off it and added to the value, and how many.
+    std::size_t takeDigits(std::string_view& text, double& value)
+    {
+        std::size_t count = 0;
+        for (; count < text.size() && text[count] >= '0' && text[count] <= '9'; ++count)
+            value = value * 10 + (text[count] - '0');
+        text.remove_prefix(count);
+        return count;
+    }
+
+    // A leading '+' or '-' taken off the text, as the factor it stands for.
+    double takeSign(std::string_view& text)
+    {
+        if (text.empty() || (text.front() != '+' && text.front() != '-'))
+            return 1;
+        const double sign = text.front() == '-' ? -1 : 1;
+        text.remove_prefix(1);
+        return sign;
+    }
+
+    // A finite number written the way SVG writes one ([sign] digits [. digits] [e [sign]
+    // digits]), or none: read by hand, so no locale's decimal sign applies and the wasm links
+    // no stream or locale machinery.
     std::optional<double> number(std::string_view text)
     {
-        std::istringstream in { std::string(text) };
-        in.imbue(std::locale::classic());
-        double value = 0;
-        if (text.empty() || isSpace(text.front()) || !(in >> value)
-            || in.peek() != std::istringstream::traits_type::eof() || !std::isfinite(value))
+        const double sign = takeSign(text);
+        double mantissa = 0;
+        std::size_t digits = takeDigits(text, mantissa);
+        double scale = 0;
+        if (text.starts_with('.')) {
+            text.remove_prefix(1);
+            const std::size_t fraction = takeDigits(text, mantissa);
+            digits += fraction;
+            scale = -static_cast<double>(fraction);
+        }
+        if (digits == 0)
+            return std::nullopt;
+        if (text.starts_with('e') || text.starts_with('E')) {
+            text.remove_prefix(1);
+            const double exponentSign = takeSign(text);
+            double exponent = 0;
+            if (takeDigits(text, exponent) == 0)
+                return std::nullopt;
+            scale += exponentSign * exponent;
+        }
+        if (!text.empty())
+            return std::nullopt;
+        // Dividing by an exact power of ten rounds once, where multiplying by its inverse would
+        // round twice.
+        const double value = sign
+            * (scale < 0 ? mantissa / std::pow(10.0, -scale) : mantissa * std::pow(10.0, scale));
+        if (!std::isfinite(value))
             return std::nullopt;
         return value;
     }

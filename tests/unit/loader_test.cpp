@@ -470,6 +470,39 @@ TEST(LoaderTest, aPictureIsRefusedForWhatItReachesOutsideForOrCannotBeDrawn)
     }
 }
 
+TEST(LoaderTest, aPictureSizeIsReadInEveryFormSvgWritesANumberAndNoOther)
+{
+    const std::string valid = validBank();
+    const std::string prefix = "t.json: question 1: the picture \"pictures/t-01.svg\" ";
+    const std::string limit = "; a picture may be at most 2000 by 2000";
+    const std::string unreadable = "has a size the app cannot read in viewBox on <svg>";
+    struct Case {
+        std::string viewBox;
+        std::string message; // after the prefix naming file, item and picture
+    };
+    const Case cases[] = {
+        { "0 0 .5 4.", "" },
+        { "-.5 +1 2e3 20000e-1", "" },
+        { "1E2 -1e-2 1999.999 4", "" },
+        { "0 0 2000.001 4", "is drawn 2000.001 by 4" + limit },
+        { "0 0 20000.1e-1 4", "is drawn 20000.1e-1 by 4" + limit },
+        { "0 0 4 2.0000001E+3", "is drawn 4 by 2.0000001E+3" + limit },
+        { "0 0 4 1e", unreadable },
+        { "0 0 4 .", unreadable },
+        { "0 0 4 -", unreadable },
+        { "0 0 4 4.5.5", unreadable },
+        { "0 0 4 0x10", unreadable },
+        { "0 0 4 1e999", unreadable },
+        { "0 0 4 inf", unreadable },
+        { "0 0 -4 4", unreadable },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewBox);
+        EXPECT_EQ(loadError(valid, kRules, "<svg viewBox=\"" + c.viewBox + "\"/>"),
+            c.message.empty() ? "no error" : prefix + c.message);
+    }
+}
+
 TEST(LoaderTest, aPictureUnderArtIsCheckedAsOneUnderPictures)
 {
     const std::string json = replaced(validBank(), "pictures/t-01.svg", "art/t-01.svg");
