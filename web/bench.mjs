@@ -96,6 +96,9 @@ async function oneLoad(browser, url, subject) {
   await page.goto(url + subject.path, { waitUntil: 'load' });
   await page.waitForFunction(() => window.__firstScreen !== undefined, { timeout: 10000 });
   const firstScreen = await page.evaluate(() => window.__firstScreen);
+  // The app asks for its code once its first screen is painted: the transfer is counted once
+  // the network has gone quiet, not at that paint.
+  await page.waitForNetworkIdle({ idleTime: 500, timeout: 10000 });
   return { page, context, client, bytes, firstScreen };
 }
 
