@@ -58,12 +58,13 @@ struct SequenceDef {
     explicit SequenceDef(int length);
 
     void setEntryAction(int position, EntryAction action);
+    // Room for this many controls at once: a def built whole holds no slack and no copies.
+    void reserveControls(std::size_t count);
     void addControl(ControlDef control);
     int length() const { return static_cast<int>(entryActions.size()) - 1; }
 
     std::vector<EntryAction> entryActions; // by position; index 0 unused
-    std::vector<ControlDef> controls;
-    std::vector<std::vector<int>> controlsAt; // by position: indices into controls
+    std::vector<ControlDef> controls; // a control lives where its span holds the position
 };
 
 // Settings a scrollable pane takes each time its screen or page is reached.
