@@ -36,8 +36,7 @@ Packages::Package::Package(
     markNames.reserve(static_cast<std::size_t>(info.questionCount));
     for (int number = 1; number <= info.questionCount; ++number)
         markNames.push_back(answerMarkName(info, number));
-    answers.reserve(
-        static_cast<std::size_t>(answerIndex(info.questionCount + 1, model::Option::A)));
+    answers.reserve(static_cast<std::size_t>(info.questionCount * model::kOptionCount));
 }
 
 int Packages::answerIndex(int number, model::Option option)
@@ -93,11 +92,11 @@ void Packages::addScreens(stage::SequenceDef& main, PackageId id)
     }
 }
 
-void Packages::answer(Sequence& main, Package& package, int answer)
+void Packages::answer(Sequence& main, Package& package, int choice)
 {
-    const auto question = static_cast<std::size_t>(answer / model::kOptionCount);
+    const auto question = static_cast<std::size_t>(choice / model::kOptionCount);
     const model::Option option
-        = model::kOptions[static_cast<std::size_t>(answer % model::kOptionCount)];
+        = model::kOptions[static_cast<std::size_t>(choice % model::kOptionCount)];
     main.stepForward();
     if (static_cast<int>(option) == package.bank.items(package.info.suffix).questions[question].key)
         package.state.skor += package.info.points;
@@ -161,8 +160,8 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
             main.addControl(ControlDef::button(optionButtonName(number, option), screen, screen)
                                 .withRole(roleCode(RoleKind::OptionButton, id, number, option)));
             package.answers.push_back(&m_handlers.add(answerHandlerName(info, number, option),
-                [&package, answer = answerIndex(number, option)](
-                    Sequence& s) { Packages::answer(s, package, answer); }));
+                [&package, choice = answerIndex(number, option)](
+                    Sequence& s) { answer(s, package, choice); }));
         }
         if (hasPane(info, PanePage::Question, number))
             main.addControl(ControlDef::pane(std::string(questionPaneName(info)), screen, screen)

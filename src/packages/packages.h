@@ -63,13 +63,13 @@ private:
         std::vector<const stage::Handler*> answers; // by answerIndex
     };
 
-    // Question `number`'s option as one number, from 0: (number - 1) * options + option.
+    // Question `number`'s option as one number from 0, an answer's index in `answers`.
     static int answerIndex(int number, model::Option option);
 
     void addAttemptScreens(stage::SequenceDef& main, Package& package);
     void addFinishScreen(stage::SequenceDef& main, Package& package);
     void addScoreScreen(stage::SequenceDef& main, Package& package);
-    static void answer(stage::Sequence& main, Package& package, int answer);
+    static void answer(stage::Sequence& main, Package& package, int choice);
     static void enterQuestion(stage::Sequence& main, Package& package, int number);
     static stage::PaneSettings paneSettings(const Package& package, int number);
     Package& package(PackageId id) { return *m_packages[model::indexOf(id)]; }
