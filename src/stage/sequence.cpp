@@ -29,14 +29,43 @@ ControlDef ControlDef::pane(std::string name, int first, int last)
     return { std::move(name), ControlKind::Pane, first, last, {}, nullptr, {} };
 }
 
+EntryActions::EntryActions(int length)
+    : m_size(static_cast<std::size_t>(length) + 1)
+{
+}
+
+const EntryAction& EntryActions::operator[](std::size_t position) const
+{
+    static const EntryAction none;
+    const auto found = std::lower_bound(
+        m_actions.begin(), m_actions.end(), position, [](const auto& entry, std::size_t wanted) {
+            return static_cast<std::size_t>(entry.first) < wanted;
+        });
+    return found != m_actions.end() && static_cast<std::size_t>(found->first) == position
+        ? found->second
+        : none;
+}
+
+void EntryActions::set(int position, EntryAction action)
+{
+    if (position < 0 || static_cast<std::size_t>(position) >= m_size)
+        throw std::out_of_range("an entry action's position lies outside its sequence");
+    const auto found = std::lower_bound(m_actions.begin(), m_actions.end(), position,
+        [](const auto& entry, int wanted) { return entry.first < wanted; });
+    if (found != m_actions.end() && found->first == position)
+        found->second = std::move(action);
+    else
+        m_actions.emplace(found, position, std::move(action));
+}
+
 SequenceDef::SequenceDef(int length)
-    : entryActions(static_cast<std::size_t>(length) + 1)
+    : entryActions(length)
 {
 }
 
 void SequenceDef::setEntryAction(int position, EntryAction action)
 {
-    entryActions.at(static_cast<std::size_t>(position)) = std::move(action);
+    entryActions.set(position, std::move(action));
 }
 
 void SequenceDef::reserveControls(std::size_t count)
