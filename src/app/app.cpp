@@ -38,6 +38,19 @@ namespace {
     constexpr int kChoiceScreens[]
         = { kTitleScreen, kExamChoiceScreen, kUnChoiceScreen, kUsbnChoiceScreen };
 
+    // The controls the parts below add to the main sequence: the opening's dialog and choice
+    // buttons, then for each package its intro's button and dialog, its screens, and its intro,
+    // attempt, score and answer key menus and pager; a menu on each choice screen.
+    std::size_t mainControlCount()
+    {
+        const std::size_t dialog = std::size(packages::kDialogControls);
+        std::size_t count
+            = dialog + std::size(kRunButtons) + kCatalogue.size() + std::size(kChoiceScreens);
+        for (const auto& info : kCatalogue)
+            count += 1 + dialog + packages::Packages::screenControlCount(info) + 5;
+        return count;
+    }
+
 } // namespace
 
 struct App::Parts {
@@ -49,6 +62,7 @@ struct App::Parts {
         , pagers(packages, handlers)
         , face(stage, packages)
     {
+        main.reserveControls(mainControlCount());
     }
 
     content::BankSource bank;

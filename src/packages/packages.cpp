@@ -17,21 +17,31 @@ namespace {
 
 } // namespace
 
-stage::PaneSettings Packages::paneSettings(const Package& package, int number) const
+stage::PaneSettings Packages::paneSettings(const Package& package, int number)
 {
     // The bank's settings, read as the screen is reached: building the screens reads no file.
-    const auto& question = items(package.info.id).questions[static_cast<std::size_t>(number - 1)];
+    const auto& question
+        = package.bank.items(package.info.suffix).questions[static_cast<std::size_t>(number - 1)];
     const content::PaneLayout layout = question.questionPane.value_or(content::PaneLayout {});
     return { layout.heightPercent, layout.scrollbarAlwaysOn,
         paneSource(package.info, PanePage::Question, number) };
 }
 
-Packages::Package::Package(const PackageInfo& packageInfo, stage::Stage& stage)
+Packages::Package::Package(
+    const PackageInfo& packageInfo, stage::Stage& stage, const content::BankSource& bankSource)
     : info(packageInfo)
+    , bank(bankSource)
     , clock(state, stage)
 {
+    markNames.reserve(static_cast<std::size_t>(info.questionCount));
     for (int number = 1; number <= info.questionCount; ++number)
         markNames.push_back(answerMarkName(info, number));
+    answers.reserve(static_cast<std::size_t>(info.questionCount * model::kOptionCount));
+}
+
+int Packages::answerIndex(int number, model::Option option)
+{
+    return (number - 1) * model::kOptionCount + static_cast<int>(model::indexOf(option));
 }
 
 Packages::Packages(
@@ -40,7 +50,7 @@ Packages::Packages(
     , m_handlers(handlers)
 {
     for (const PackageInfo& info : kCatalogue)
-        m_packages[model::indexOf(info.id)] = std::make_unique<Package>(info, stage);
+        m_packages[model::indexOf(info.id)] = std::make_unique<Package>(info, stage, bank);
 }
 
 std::string Packages::scoreText(double score)
@@ -50,6 +60,20 @@ std::string Packages::scoreText(double score)
     if (halves % 2 != 0)
         text += ".5";
     return text;
+}
+
+std::size_t Packages::screenControlCount(const PackageInfo& info)
+{
+    // Per screen family, as added below: the attempt's dialog and four shared controls, five
+    // options a question and a pane where it has one, an essay's button; the finish screen's
+    // dialog and button; the score screen's six and its dialog; one answer mark a question.
+    const std::size_t dialog = std::size(kDialogControls);
+    std::size_t panes = 0;
+    for (int number = 1; number <= info.questionCount; ++number)
+        panes += hasPane(info, PanePage::Question, number) ? 1 : 0;
+    const auto questions = static_cast<std::size_t>(info.questionCount);
+    return dialog + 4 + questions * static_cast<std::size_t>(model::kOptionCount) + panes
+        + static_cast<std::size_t>(info.essayCount) + dialog + 1 + 6 + dialog + questions;
 }
 
 void Packages::addScreens(stage::SequenceDef& main, PackageId id)
@@ -68,14 +92,38 @@ void Packages::addScreens(stage::SequenceDef& main, PackageId id)
     }
 }
 
-void Packages::answer(Sequence& main, Package& package, int number, model::Option option)
+void Packages::answer(Sequence& main, Package& package, int choice)
 {
+    const auto question = static_cast<std::size_t>(choice / model::kOptionCount);
+    const model::Option option
+        = model::kOptions[static_cast<std::size_t>(choice % model::kOptionCount)];
     main.stepForward();
-    if (static_cast<int>(option)
-        == items(package.info.id).questions[static_cast<std::size_t>(number - 1)].key)
+    if (static_cast<int>(option) == package.bank.items(package.info.suffix).questions[question].key)
         package.state.skor += package.info.points;
-    if (Sequence* mark = main.nested(package.markNames[static_cast<std::size_t>(number - 1)]))
+    if (Sequence* mark = main.nested(package.markNames[question]))
         mark->seekAndStop(markPosition(option));
+}
+
+void Packages::enterQuestion(Sequence& s, Package& package, int number)
+{
+    if (number == 1) {
+        s.stop();
+        package.state.skor = 0;
+        package.clock.start();
+        hideDialog(s);
+        s.attach("button2", *package.tetaplanjutkan);
+        s.attach("button1", *package.kembali);
+        s.hide("button4");
+        s.hide("button5");
+        s.attach("button5", *package.waktuhabis);
+        s.attach("stopdulu", *package.stopit);
+    }
+    if (hasPane(package.info, PanePage::Question, number))
+        s.applyPaneSettings(questionPaneName(package.info), paneSettings(package, number));
+    for (const model::Option option : model::kOptions) {
+        s.attach(optionButtonName(number, option),
+            *package.answers[static_cast<std::size_t>(answerIndex(number, option))]);
+    }
 }
 
 void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
@@ -97,52 +145,29 @@ void Packages::addAttemptScreens(stage::SequenceDef& main, Package& package)
     main.addControl(ControlDef::button("button5", first, lastAttempt)
                         .withRole(roleCode(RoleKind::TimeUpScore, id)));
 
-    const auto& stopit
-        = m_handlers.add(numbered("stopit", info.stateNumber), [](Sequence& s) { showDialog(s); });
-    const auto& kembali = m_handlers.add(
+    package.stopit
+        = &m_handlers.add(numbered("stopit", info.stateNumber), [](Sequence& s) { showDialog(s); });
+    package.kembali = &m_handlers.add(
         numbered("kembali", info.stopDialogNumber), [](Sequence& s) { hideDialog(s); });
-    const auto& tetaplanjutkan = m_handlers.add(numbered("tetaplanjutkan", info.stopDialogNumber),
+    package.tetaplanjutkan = &m_handlers.add(numbered("tetaplanjutkan", info.stopDialogNumber),
         [finish = info.finishScreen()](Sequence& s) { s.seekAndStop(finish); });
-    const auto& waktuhabis = m_handlers.add(numbered("waktuhabis", info.stateNumber),
+    package.waktuhabis = &m_handlers.add(numbered("waktuhabis", info.stateNumber),
         [score = info.scoreScreen()](Sequence& s) { s.seekAndStop(score); });
 
     for (int number = 1; number <= info.questionCount; ++number) {
         const int screen = info.questionScreen(number);
-        std::array<const stage::Handler*, model::kOptionCount> answers {};
         for (const model::Option option : model::kOptions) {
             main.addControl(ControlDef::button(optionButtonName(number, option), screen, screen)
                                 .withRole(roleCode(RoleKind::OptionButton, id, number, option)));
-            answers[model::indexOf(option)]
-                = &m_handlers.add(answerHandlerName(info, number, option),
-                    [this, &package, number, option](
-                        Sequence& s) { answer(s, package, number, option); });
+            package.answers.push_back(&m_handlers.add(answerHandlerName(info, number, option),
+                [&package, choice = answerIndex(number, option)](
+                    Sequence& s) { answer(s, package, choice); }));
         }
-        const bool pane = hasPane(info, PanePage::Question, number);
-        if (pane)
+        if (hasPane(info, PanePage::Question, number))
             main.addControl(ControlDef::pane(std::string(questionPaneName(info)), screen, screen)
                                 .withRole(roleCode(RoleKind::QuestionPane, id, number)));
-        const bool firstScreen = number == 1;
-        main.setEntryAction(screen,
-            [this, &package, &stopit, &kembali, &tetaplanjutkan, &waktuhabis, answers, number, pane,
-                firstScreen](Sequence& s) {
-                if (firstScreen) {
-                    s.stop();
-                    package.state.skor = 0;
-                    package.clock.start();
-                    hideDialog(s);
-                    s.attach("button2", tetaplanjutkan);
-                    s.attach("button1", kembali);
-                    s.hide("button4");
-                    s.hide("button5");
-                    s.attach("button5", waktuhabis);
-                    s.attach("stopdulu", stopit);
-                }
-                if (pane)
-                    s.applyPaneSettings(
-                        questionPaneName(package.info), paneSettings(package, number));
-                for (const model::Option option : model::kOptions)
-                    s.attach(optionButtonName(number, option), *answers[model::indexOf(option)]);
-            });
+        main.setEntryAction(
+            screen, [&package, number](Sequence& s) { enterQuestion(s, package, number); });
     }
 
     for (int essay = 0; essay < info.essayCount; ++essay) {

@@ -30,6 +30,8 @@ public:
 
     // Adds the package's screens, from the first question screen to the score screen.
     void addScreens(stage::SequenceDef& main, PackageId id);
+    // How many controls addScreens adds to the main sequence for the package.
+    static std::size_t screenControlCount(const PackageInfo& info);
 
     const PackageInfo& info(PackageId id) const { return infoOf(id); }
     PackageState& state(PackageId id) { return package(id).state; }
@@ -46,18 +48,30 @@ public:
 
 private:
     struct Package {
-        Package(const PackageInfo& info, stage::Stage& stage);
+        Package(const PackageInfo& info, stage::Stage& stage, const content::BankSource& bank);
         const PackageInfo& info;
+        const content::BankSource& bank;
         PackageState state;
         Clock clock;
         std::vector<std::string> markNames; // by question number - 1
+        // What the question screens attach, kept here once so that each screen's entry action
+        // and each answer handler holds only the package and a number.
+        const stage::Handler* stopit = nullptr;
+        const stage::Handler* kembali = nullptr;
+        const stage::Handler* tetaplanjutkan = nullptr;
+        const stage::Handler* waktuhabis = nullptr;
+        std::vector<const stage::Handler*> answers; // by answerIndex
     };
+
+    // Question `number`'s option as one number from 0, an answer's index in `answers`.
+    static int answerIndex(int number, model::Option option);
 
     void addAttemptScreens(stage::SequenceDef& main, Package& package);
     void addFinishScreen(stage::SequenceDef& main, Package& package);
     void addScoreScreen(stage::SequenceDef& main, Package& package);
-    void answer(stage::Sequence& main, Package& package, int number, model::Option option);
-    stage::PaneSettings paneSettings(const Package& package, int number) const;
+    static void answer(stage::Sequence& main, Package& package, int choice);
+    static void enterQuestion(stage::Sequence& main, Package& package, int number);
+    static stage::PaneSettings paneSettings(const Package& package, int number);
     Package& package(PackageId id) { return *m_packages[model::indexOf(id)]; }
     const Package& package(PackageId id) const { return *m_packages[model::indexOf(id)]; }
 

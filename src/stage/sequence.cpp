@@ -3,6 +3,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace stage {
@@ -28,22 +29,54 @@ ControlDef ControlDef::pane(std::string name, int first, int last)
     return { std::move(name), ControlKind::Pane, first, last, {}, nullptr, {} };
 }
 
+EntryActions::EntryActions(int length)
+    : m_size(static_cast<std::size_t>(length) + 1)
+{
+}
+
+const EntryAction& EntryActions::operator[](std::size_t position) const
+{
+    static const EntryAction none;
+    const auto found = std::lower_bound(
+        m_actions.begin(), m_actions.end(), position, [](const auto& entry, std::size_t wanted) {
+            return static_cast<std::size_t>(entry.first) < wanted;
+        });
+    return found != m_actions.end() && static_cast<std::size_t>(found->first) == position
+        ? found->second
+        : none;
+}
+
+void EntryActions::set(int position, EntryAction action)
+{
+    if (position < 0 || static_cast<std::size_t>(position) >= m_size)
+        throw std::out_of_range("an entry action's position lies outside its sequence");
+    const auto found = std::lower_bound(m_actions.begin(), m_actions.end(), position,
+        [](const auto& entry, int wanted) { return entry.first < wanted; });
+    if (found != m_actions.end() && found->first == position)
+        found->second = std::move(action);
+    else
+        m_actions.emplace(found, position, std::move(action));
+}
+
 SequenceDef::SequenceDef(int length)
-    : entryActions(static_cast<std::size_t>(length) + 1)
-    , controlsAt(static_cast<std::size_t>(length) + 1)
+    : entryActions(length)
 {
 }
 
 void SequenceDef::setEntryAction(int position, EntryAction action)
 {
-    entryActions.at(static_cast<std::size_t>(position)) = std::move(action);
+    entryActions.set(position, std::move(action));
+}
+
+void SequenceDef::reserveControls(std::size_t count)
+{
+    controls.reserve(count);
 }
 
 void SequenceDef::addControl(ControlDef control)
 {
-    const int index = static_cast<int>(controls.size());
-    for (int position = control.first; position <= control.last; ++position)
-        controlsAt.at(static_cast<std::size_t>(position)).push_back(index);
+    if (control.first <= control.last && (control.first < 1 || control.last > length()))
+        throw std::out_of_range("a control's span lies outside its sequence: " + control.name);
     controls.push_back(std::move(control));
 }
 
@@ -194,25 +227,25 @@ void Sequence::reach(int position)
 
 void Sequence::placeControlsFor(int position)
 {
-    const auto& wanted = m_def->controlsAt[static_cast<std::size_t>(position)];
-    const ControlDef* defs = m_def->controls.data();
+    // One pass over the def's controls, whose order the live ones keep: each live control is
+    // met at its own def, kept if its span holds the position, else left behind.
     m_scratch.clear();
-    m_scratch.reserve(wanted.size());
     std::size_t live = 0;
-    for (const int index : wanted) {
-        const ControlDef* def = defs + index;
-        while (live < m_controls.size() && &m_controls[live]->def() < def)
+    bool leftBehind = false;
+    for (const ControlDef& def : m_def->controls) {
+        const bool wanted = def.first <= position && position <= def.last;
+        if (live < m_controls.size() && &m_controls[live]->def() == &def) {
+            if (wanted)
+                m_scratch.push_back(std::move(m_controls[live]));
+            else
+                leftBehind = true;
             ++live;
-        if (live < m_controls.size() && &m_controls[live]->def() == def) {
-            m_scratch.push_back(std::move(m_controls[live++]));
-        } else {
-            m_scratch.push_back(std::make_unique<Control>(*def, *m_stage, *this));
+        } else if (wanted) {
+            m_scratch.push_back(std::make_unique<Control>(def, *m_stage, *this));
             m_stage->placementChanged();
         }
     }
-    // What was not moved over is left behind to be removed.
-    if (std::any_of(
-            m_controls.begin(), m_controls.end(), [](const auto& left) { return left != nullptr; }))
+    if (leftBehind)
         m_stage->placementChanged();
     std::swap(m_controls, m_scratch);
     m_scratch.clear(); // the controls left behind are removed here

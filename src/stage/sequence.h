@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace stage {
@@ -24,6 +25,23 @@ struct Handler {
 };
 
 using EntryAction = std::function<void(Sequence&)>;
+
+// A sequence's entry actions by position, kept only where a position has one: an animation's
+// positions mostly have none.
+class EntryActions {
+public:
+    explicit EntryActions(int length);
+
+    // The positions plus one: position 0 is never reached.
+    std::size_t size() const { return m_size; }
+    // The action of `position`, empty where it has none.
+    const EntryAction& operator[](std::size_t position) const;
+    void set(int position, EntryAction action);
+
+private:
+    std::size_t m_size;
+    std::vector<std::pair<int, EntryAction>> m_actions; // by position, ascending
+};
 
 struct SequenceDef;
 
@@ -58,12 +76,13 @@ struct SequenceDef {
     explicit SequenceDef(int length);
 
     void setEntryAction(int position, EntryAction action);
+    // Room for this many controls at once: a def built whole holds no slack and no copies.
+    void reserveControls(std::size_t count);
     void addControl(ControlDef control);
     int length() const { return static_cast<int>(entryActions.size()) - 1; }
 
-    std::vector<EntryAction> entryActions; // by position; index 0 unused
-    std::vector<ControlDef> controls;
-    std::vector<std::vector<int>> controlsAt; // by position: indices into controls
+    EntryActions entryActions;
+    std::vector<ControlDef> controls; // a control lives where its span holds the position
 };
 
 // Settings a scrollable pane takes each time its screen or page is reached.

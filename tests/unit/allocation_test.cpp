@@ -7,9 +7,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <utility>
+#include <vector>
 
 // Counts every allocation of this test binary and the bytes held, so that a test can see what
-// the clock costs and how much a package's read holds at once.
+// the clock costs, how much a package's read holds at once and what building the app holds.
 namespace {
 std::atomic<long long> allocations { 0 };
 std::atomic<long long> heldBytes { 0 };
@@ -102,6 +104,53 @@ TEST(AllocationTest, aPackageReadHoldsLittleMoreThanItsItems)
         EXPECT_LT(peak, itemsBytes + static_cast<long long>(file->bytes.size()))
             << rules.suffix << ": " << file->bytes.size() << " bytes of file, items " << itemsBytes
             << ", peak " << peak;
+    }
+}
+
+// The app's screens are built once and kept for the whole run; in the web app the memory the
+// build reaches is never given back, so nothing along the way may hold more than stays: no
+// list that grows by copying itself into a larger one, no slack left at its end.
+TEST(AllocationTest, buildingTheAppNeverHoldsMoreThanItKeeps)
+{
+    stage::VirtualPlatform platform { std::chrono::milliseconds(40) };
+    content::BankSource source = testing_support::bank();
+    const long long before = heldBytes;
+    mostHeldBytes = before;
+    const app::App app(platform, std::move(source));
+    const long long kept = heldBytes - before;
+    const long long peak = mostHeldBytes - before;
+    const auto& controls = app.stage().main().def().controls;
+    const auto listBytes = static_cast<long long>(controls.size() * sizeof(stage::ControlDef));
+    EXPECT_LT(peak - kept, listBytes / 10) << "kept " << kept << ", peak " << peak;
+    EXPECT_EQ(controls.capacity(), controls.size()) << "the main sequence's reserve is off";
+}
+
+// A question's handlers and its screen's entry action carry the package and a number: small
+// enough for std::function's own storage, where the app's other handlers already are, so that
+// the 900 answers and 180 question screens take no block of memory each.
+TEST(AllocationTest, aQuestionsAnswersAndEntryActionHoldTheirStateInline)
+{
+    AppHarness h;
+    for (const packages::PackageInfo& info : packages::kCatalogue) {
+        for (const int number : { 1, info.questionCount }) {
+            std::vector<const stage::EntryAction*> actions {
+                &h.main().def().entryActions[static_cast<std::size_t>(info.questionScreen(number))]
+            };
+            for (const model::Option option : model::kOptions) {
+                const stage::Handler* handler
+                    = h.app.handlers().find(packages::answerHandlerName(info, number, option));
+                ASSERT_NE(handler, nullptr);
+                actions.push_back(&handler->run);
+            }
+            std::vector<stage::EntryAction> copies;
+            copies.reserve(actions.size());
+            const long long before = allocations;
+            for (const stage::EntryAction* action : actions) {
+                ASSERT_TRUE(*action);
+                copies.push_back(*action);
+            }
+            EXPECT_EQ(allocations - before, 0) << info.suffix << " question " << number;
+        }
     }
 }
 

@@ -194,6 +194,21 @@ TEST_F(StageTest, playingWrapsPastTheLastPosition)
     EXPECT_TRUE(main.isPlaying());
 }
 
+// Actions set out of position order, one position set twice: each position runs its own, the
+// one set last, and a position without one runs nothing.
+TEST_F(StageTest, entryActionsSetInAnyOrderRunAtTheirOwnPositionsOnly)
+{
+    def.setEntryAction(12, [this](Sequence&) { log.push_back("entry12"); });
+    def.setEntryAction(5, [this](Sequence&) { log.push_back("entry5"); });
+    def.setEntryAction(7, [this](Sequence&) { log.push_back("entry7 again"); });
+    stage.start();
+    for (int position = 2; position <= 12; ++position)
+        stage.main().seekAndStop(position);
+    EXPECT_EQ(log,
+        (std::vector<std::string> { "entry1", "nested1", "entry5", "entry7 again", "entry12" }));
+    EXPECT_EQ(stage.main().length(), 12);
+}
+
 TEST_F(StageTest, seekAndPlayOntoAStoppingPositionRestsThereAtOnce)
 {
     stage.start();
