@@ -300,6 +300,44 @@ test('a tap on an option changes only what it changed: the rest of the page stan
   await page.close();
 });
 
+test('a picture that a tap brings is already laid out at the size it is shown at: the tap\'s paint lays none of it out', async () => {
+  const pictures = bank('geo').map((question) => question.picture);
+  // The walk reaches the first picture that follows a picture, and so the one before it too.
+  const last = pictures.findIndex((picture, index) => picture && pictures[index - 1]);
+  // A phone upright, with two device pixels a CSS pixel; a phone on its side, where the
+  // picture's height is what bounds it; a laptop, where the question stands side by side.
+  const screens = [{ width: 360, height: 640, deviceScaleFactor: 2 }, { width: 640, height: 360 }, { width: 1280, height: 800 }];
+  const laidOutInPaint = [];
+  for (const screen of screens) {
+    const page = await browser.newPage();
+    await page.setViewport({ ...screen, isMobile: screen.width < 960, hasTouch: true });
+    await page.goto(url);
+    await startUN(page, 'UN Paket 01');
+    for (let index = 0; index < last; ++index) {
+      const next = pictures[index + 1];
+      if (next) {
+        // The picture has arrived and the page has done with it, as a student reads the question.
+        await page.waitForFunction((file) => performance.getEntriesByType('resource').some((entry) => entry.name.endsWith(file)), { timeout: 5000 }, next);
+        await page.evaluate(() => new Promise((done) => requestIdleCallback(() => requestIdleCallback(done))));
+        await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+      }
+      await tapOption(page, 'A');
+      await shows(page, `Soal ${index + 2} dari 50`);
+      if (!next) continue;
+      await page.waitForFunction(() => document.querySelector('main img.picture')?.complete, { timeout: 5000 });
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const events = JSON.parse(new TextDecoder().decode(await page.tracing.stop())).traceEvents.filter((event) => event.ph === 'X');
+      const painted = events.filter((event) => event.name === 'PaintImage');
+      const where = `${screen.width}x${screen.height}, question ${index + 2}`;
+      assert.ok(painted.length, `${where}: the picture is painted`);
+      if (painted.some((paint) => events.some((event) => event.name === 'Layout' && event.tid === paint.tid
+        && event.ts >= paint.ts && event.ts + event.dur <= paint.ts + paint.dur))) laidOutInPaint.push(where);
+    }
+    await page.close();
+  }
+  assert.deepEqual(laidOutInPaint, []);
+});
+
 test('the page runs only its own scripts: an injected inline script or handler is refused', async () => {
   for (const address of [url, singleFile]) {
     const page = await browser.newPage();
