@@ -29,8 +29,8 @@ endif()
 set(CONTENT_POLICY "default-src 'self'; script-src 'self' 'sha256-${script_hash}' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; connect-src 'self' data:; object-src 'none'; base-uri 'none'; form-action 'none'")
 configure_file(${SOURCE}/index.html ${SITE}/index.html @ONLY)
 file(COPY ${SOURCE}/manifest.webmanifest ${BIN}/latihan.js ${BIN}/latihan.wasm DESTINATION ${SITE})
-# A picture keeps only its view box: the page draws it at the size of its box, as the page's
-# script draws it ahead of the tap that brings it, and a size of its own would override that.
+# A picture keeps only its view box, so its box on the page alone sizes it: the page's script
+# draws it ahead at that size, where a width and height of its own would win.
 file(GLOB pictures ${PICTURES}/*.svg)
 foreach(picture IN LISTS pictures)
   file(READ ${picture} svg)

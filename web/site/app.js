@@ -272,9 +272,10 @@
     const box = ahead === image && image.naturalHeight && pictureBox(image.naturalWidth / image.naturalHeight);
     if (!box) return;
     const canvas = document.createElement('canvas');
-    // Roomier than the picture on the side it does not fill, so that side is the picture's own.
-    canvas.width = box.byWidth ? box.width : Math.ceil(box.width) + 2;
-    canvas.height = box.byWidth ? Math.ceil(box.height) + 2 : box.height;
+    // A little roomier than the picture on the side it does not fill: the picture's own
+    // proportions size that side, as they do on the page.
+    canvas.width = box.byWidth ? box.width : Math.ceil(box.width) + 1;
+    canvas.height = box.byWidth ? Math.ceil(box.height) + 1 : box.height;
     canvas.getContext('2d').drawImage(image, 0, 0);
   }
 
@@ -289,8 +290,9 @@
     const room = body.clientWidth - parseFloat(padding.paddingLeft) - parseFloat(padding.paddingRight);
     const column = Math.min(room, parseFloat(layout.getPropertyValue('--wide-column')));
     const sideBySide = layout.getPropertyValue('--wide-split').trim().split(/\s+/).length > 1;
-    const width = Math.floor(sideBySide ? (column - 24) / 2 : column) - 2;
-    const height = Math.round(innerHeight * 0.6) - 2;
+    const border = 2;
+    const width = Math.floor(sideBySide ? (column - 24) / 2 : column) - border;
+    const height = Math.round(innerHeight * 0.6) - border;
     if (width <= 0 || height <= 0) return null;
     return width / ratio <= height ? { byWidth: true, width, height: width / ratio }
       : { byWidth: false, width: height * ratio, height };
