@@ -251,8 +251,8 @@
     else if (cell.bottom > box.bottom) cells.scrollTop += Math.ceil(cell.bottom - box.bottom);
   }
 
-  // The next question's picture, fetched and decoded once this screen is painted, so that the
-  // tap which brings it spends nothing on reading it.
+  // The next question's picture, fetched, decoded and drawn once at the size it will be shown
+  // at, once this screen is painted, so that the tap which brings it spends nothing on it.
   let ahead = null;
   function fetchAhead(file) {
     if (!file || (ahead && ahead.dataset.file === file)) return;
@@ -262,8 +262,40 @@
     requestAnimationFrame(() => setTimeout(() => {
       if (ahead !== image) return;
       image.src = fileUrl(file);
-      image.decode().catch(() => {});
+      image.decode().then(() => drawAtShownSize(image), () => {});
     }, 0));
+  }
+
+  // A picture's own document is laid out for the size it is drawn at: drawn here once at the
+  // size it will be shown at, the tap's paint finds it laid out already.
+  function drawAtShownSize(image) {
+    const box = ahead === image && image.naturalHeight && pictureBox(image.naturalWidth / image.naturalHeight);
+    if (!box) return;
+    const canvas = document.createElement('canvas');
+    // A little roomier than the picture on the side it does not fill: the picture's own
+    // proportions size that side, as they do on the page.
+    canvas.width = box.byWidth ? box.width : Math.ceil(box.width) + 1;
+    canvas.height = box.byWidth ? Math.ceil(box.height) + 1 : box.height;
+    canvas.getContext('2d').drawImage(image, 0, 0);
+  }
+
+  // Where a question's picture stands (style.css): every question with one is laid out wide,
+  // the picture filling the content's column, the first of two 24px apart when side by side,
+  // less its 1px border, and no taller than 60vh less that border; the whole picture shows.
+  function pictureBox(ratio) {
+    const body = root.querySelector('main');
+    if (!body) return null;
+    const padding = getComputedStyle(body);
+    const layout = getComputedStyle(document.documentElement);
+    const room = body.clientWidth - parseFloat(padding.paddingLeft) - parseFloat(padding.paddingRight);
+    const column = Math.min(room, parseFloat(layout.getPropertyValue('--wide-column')));
+    const sideBySide = layout.getPropertyValue('--wide-split').trim().split(/\s+/).length > 1;
+    const border = 2;
+    const width = Math.floor(sideBySide ? (column - 24) / 2 : column) - border;
+    const height = Math.round(innerHeight * 0.6) - border;
+    if (width <= 0 || height <= 0) return null;
+    return width / ratio <= height ? { byWidth: true, width, height: width / ratio }
+      : { byWidth: false, width: height * ratio, height };
   }
 
   const openPicture = () => root.querySelector('.full-picture:not([hidden])');

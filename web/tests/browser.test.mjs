@@ -300,6 +300,50 @@ test('a tap on an option changes only what it changed: the rest of the page stan
   await page.close();
 });
 
+test('a picture that a tap brings is already laid out at the size it is shown at: the tap\'s paint lays none of it out', async () => {
+  const phone = { width: 360, height: 640, deviceScaleFactor: 2 };
+  // UN Paket 01's questions 7 and 8 bring a picture after a question without one and after one
+  // with one; UN Paket 02's question 7 brings a picture whose file gives it a size of its own.
+  // A phone on its side is where the picture's height bounds it; a laptop stands the question
+  // side by side.
+  const walks = [
+    { screen: phone, name: 'UN Paket 01', suffix: 'geo', to: 8 },
+    { screen: { width: 640, height: 360 }, name: 'UN Paket 01', suffix: 'geo', to: 7 },
+    { screen: { width: 1280, height: 800 }, name: 'UN Paket 01', suffix: 'geo', to: 7 },
+    { screen: phone, name: 'UN Paket 02', suffix: 'geo2', to: 7 },
+  ];
+  const laidOutInPaint = [];
+  for (const { screen, name, suffix, to } of walks) {
+    const pictures = bank(suffix).map((question) => question.picture);
+    const page = await browser.newPage();
+    await page.setViewport({ ...screen, isMobile: screen.width < 960, hasTouch: true });
+    await page.goto(url);
+    await startUN(page, name);
+    for (let number = 2; number <= to; ++number) {
+      const picture = pictures[number - 1];
+      if (picture) {
+        // The picture has arrived and the page has done with it, as a student reads the question.
+        await page.waitForFunction((file) => performance.getEntriesByType('resource').some((entry) => entry.name.endsWith(file)), { timeout: 5000 }, picture);
+        await page.evaluate(() => new Promise((done) => requestIdleCallback(() => requestIdleCallback(done))));
+        await page.tracing.start({ categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+      }
+      await tapOption(page, 'A');
+      await shows(page, `Soal ${number} dari 50`);
+      if (!picture) continue;
+      await page.waitForFunction(() => document.querySelector('main img.picture')?.complete, { timeout: 5000 });
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const events = JSON.parse(new TextDecoder().decode(await page.tracing.stop())).traceEvents.filter((event) => event.ph === 'X');
+      const painted = events.filter((event) => event.name === 'PaintImage');
+      const where = `${screen.width}x${screen.height}, ${name} question ${number}`;
+      assert.ok(painted.length, `${where}: the picture is painted`);
+      if (painted.some((paint) => events.some((event) => event.name === 'Layout' && event.tid === paint.tid
+        && event.ts >= paint.ts && event.ts + event.dur <= paint.ts + paint.dur))) laidOutInPaint.push(where);
+    }
+    await page.close();
+  }
+  assert.deepEqual(laidOutInPaint, []);
+});
+
 test('the page runs only its own scripts: an injected inline script or handler is refused', async () => {
   for (const address of [url, singleFile]) {
     const page = await browser.newPage();
