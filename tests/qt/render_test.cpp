@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 
 #include <map>
 
@@ -172,7 +173,14 @@ private slots:
             harness.flush();
             harness.window.resize(size);
             harness.flush();
-            return harness.window.grab().toImage();
+            QImage image = harness.window.grab().toImage();
+            // The clock runs on wall time, so two roads built a second apart read apart.
+            if (const QWidget* clock = harness.widget("timer_txt"); clock && clock->isVisible()) {
+                QPainter painter(&image);
+                painter.fillRect(
+                    QRect(clock->mapTo(&harness.window, QPoint()), clock->size()), Qt::black);
+            }
+            return image;
         };
         // Built at its size once for both roads.
         static std::map<QString, QImage> builtAtSize;
