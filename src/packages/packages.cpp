@@ -20,8 +20,7 @@ namespace {
 stage::PaneSettings Packages::paneSettings(const Package& package, int number)
 {
     // The bank's settings, read as the screen is reached: building the screens reads no file.
-    const auto& question
-        = package.bank.items(package.info.suffix).questions[static_cast<std::size_t>(number - 1)];
+    const auto& question = package.items().questions[static_cast<std::size_t>(number - 1)];
     const content::PaneLayout layout = question.questionPane.value_or(content::PaneLayout {});
     return { layout.heightPercent, layout.scrollbarAlwaysOn,
         paneSource(package.info, PanePage::Question, number) };
@@ -46,8 +45,7 @@ int Packages::answerIndex(int number, model::Option option)
 
 Packages::Packages(
     stage::Stage& stage, const content::BankSource& bank, stage::HandlerTable& handlers)
-    : m_bank(bank)
-    , m_handlers(handlers)
+    : m_handlers(handlers)
 {
     for (const PackageInfo& info : kCatalogue)
         m_packages[model::indexOf(info.id)] = std::make_unique<Package>(info, stage, bank);
@@ -98,7 +96,7 @@ void Packages::answer(Sequence& main, Package& package, int choice)
     const model::Option option
         = model::kOptions[static_cast<std::size_t>(choice % model::kOptionCount)];
     main.stepForward();
-    if (static_cast<int>(option) == package.bank.items(package.info.suffix).questions[question].key)
+    if (static_cast<int>(option) == package.items().questions[question].key)
         package.state.skor += package.info.points;
     if (Sequence* mark = main.nested(package.markNames[question]))
         mark->seekAndStop(markPosition(option));

@@ -38,10 +38,7 @@ public:
     const PackageState& state(PackageId id) const { return package(id).state; }
     Clock& clock(PackageId id) { return package(id).clock; }
     // Read from the bank the first time it is asked for.
-    const content::PackageItems& items(PackageId id) const
-    {
-        return m_bank.items(infoOf(id).suffix);
-    }
+    const content::PackageItems& items(PackageId id) const { return package(id).items(); }
 
     // "100", "97.5", "2.5", "0": a score as the score screen shows it.
     static std::string scoreText(double score);
@@ -49,6 +46,8 @@ public:
 private:
     struct Package {
         Package(const PackageInfo& info, stage::Stage& stage, const content::BankSource& bank);
+        const content::PackageItems& items() const { return bank.items(info.suffix); }
+
         const PackageInfo& info;
         const content::BankSource& bank;
         PackageState state;
@@ -75,7 +74,6 @@ private:
     Package& package(PackageId id) { return *m_packages[model::indexOf(id)]; }
     const Package& package(PackageId id) const { return *m_packages[model::indexOf(id)]; }
 
-    const content::BankSource& m_bank;
     stage::HandlerTable& m_handlers;
     stage::SequenceDef m_panel { 1 };
     stage::SequenceDef m_mark { kBlankMark + model::kOptionCount };
